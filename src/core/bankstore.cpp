@@ -1,0 +1,219 @@
+#include "bankstore.h"
+
+#include "chequestore.h"
+#include "database.h"
+#include "fontstore.h"
+#include "textsearch.h"
+
+#include <QByteArray>
+
+namespace {
+
+// Column order of a full row: fixed columns, then each item's Left and Top.
+const char* const FixedColumns =
+    "Bank_Code, Bank_Name, Company_Name, Sign_By, ShowCompanyName, Chq_start, Chq_end";
+constexpr int FixedColumnCount = 7;
+
+QByteArray positionColumns(const char* suffix = "")
+{
+    QByteArray columns;
+    for (int i = 0; i < LayoutItemCount; ++i) {
+        const LayoutItemInfo& info = layoutItemInfo(i);
+        columns += QByteArray(", ") + info.leftColumn + suffix + ", " + info.topColumn + suffix;
+    }
+    return columns;
+}
+
+const QByteArray& selectSql()
+{
+    static const QByteArray sql = QByteArray("SELECT ") + FixedColumns + positionColumns() + " FROM ChequeSetup ";
+    return sql;
+}
+
+ChequeLayout readLayout(const Statement& st)
+{
+    ChequeLayout layout;
+    layout.code = st.integer(0);
+    layout.name = st.text(1);
+    if (!st.isNull(2))
+        layout.companyName = st.text(2);
+    if (!st.isNull(3))
+        layout.signBy = st.text(3);
+    layout.showCompanyName = st.integer(4) != 0;
+    layout.chequeStart = st.optInteger(5);
+    layout.chequeEnd = st.optInteger(6);
+    for (int i = 0; i < LayoutItemCount; ++i) {
+        layout.positions[i].left = st.optReal(FixedColumnCount + 2 * i);
+        layout.positions[i].top = st.optReal(FixedColumnCount + 2 * i + 1);
+    }
+    return layout;
+}
+
+// Binds every column of a row in the order of FixedColumns and positionColumns().
+void bindLayout(Statement& st, const ChequeLayout& layout)
+{
+    st.bind(1, layout.code)
+        .bind(2, layout.name)
+        .bind(3, layout.companyName)
+        .bind(4, layout.signBy)
+        .bind(5, layout.showCompanyName)
+        .bind(6, layout.chequeStart)
+        .bind(7, layout.chequeEnd);
+    for (int i = 0; i < LayoutItemCount; ++i) {
+        st.bind(FixedColumnCount + 2 * i + 1, layout.positions[i].left);
+        st.bind(FixedColumnCount + 2 * i + 2, layout.positions[i].top);
+    }
+}
+
+QByteArray placeholders(int count)
+{
+    QByteArray text;
+    for (int i = 1; i <= count; ++i)
+        text += (i > 1 ? ", ?" : "?") + QByteArray::number(i);
+    return text;
+}
+
+} // namespace
+
+Result<std::vector<BankStore::Row>> BankStore::list(Order order, const QString& namePrefix)
+{
+    using R = Result<std::vector<Row>>;
+    QByteArray sql = "SELECT Bank_Code, Bank_Name FROM ChequeSetup";
+    if (!namePrefix.isEmpty())
+        sql += " WHERE " + TextSearch::prefixCondition("Bank_Name", 1);
+    sql += order == Order::ByCode ? " ORDER BY Bank_Code" : " ORDER BY Bank_Name, Bank_Code";
+    Statement st = db_.prepare(sql.constData());
+    if (!namePrefix.isEmpty())
+        st.bind(1, namePrefix);
+    std::vector<Row> rows;
+    while (st.next())
+        rows.push_back({st.integer(0), st.text(1)});
+    if (st.failed())
+        return R::failure(st.error());
+    return rows;
+}
+
+Result<QStringList> BankStore::names()
+{
+    Statement st = db_.prepare("SELECT Bank_Name FROM ChequeSetup ORDER BY Bank_Name");
+    QStringList result;
+    while (st.next())
+        result << st.text(0);
+    if (st.failed())
+        return Result<QStringList>::failure(st.error());
+    return result;
+}
+
+Result<std::optional<ChequeLayout>> BankStore::findOne(const char* where, const QString& name, qint64 code)
+{
+    using R = Result<std::optional<ChequeLayout>>;
+    Statement st = db_.prepare((selectSql() + where).constData());
+    if (name.isNull())
+        st.bind(1, code);
+    else
+        st.bind(1, name);
+    if (st.next())
+        return std::optional<ChequeLayout>(readLayout(st));
+    if (st.failed())
+        return R::failure(st.error());
+    return std::optional<ChequeLayout>();
+}
+
+Result<std::optional<ChequeLayout>> BankStore::findByCode(qint64 code)
+{
+    return findOne("WHERE Bank_Code = ?1", QString(), code);
+}
+
+Result<std::optional<ChequeLayout>> BankStore::findByName(const QString& name)
+{
+    return findOne("WHERE Bank_Name = ?1", name.isNull() ? QStringLiteral("") : name, 0);
+}
+
+Result<std::optional<qint64>> BankStore::maxCode()
+{
+    Statement st = db_.prepare("SELECT max(Bank_Code) FROM ChequeSetup");
+    if (!st.next())
+        return Result<std::optional<qint64>>::failure(st.error());
+    return st.optInteger(0);
+}
+
+Result<bool> BankStore::nameTaken(const QString& name, std::optional<qint64> exceptCode)
+{
+    Statement st = db_.prepare(
+        "SELECT count(*) FROM ChequeSetup WHERE Bank_Name = ?1 AND (?2 IS NULL OR Bank_Code <> ?2)");
+    st.bind(1, name).bind(2, exceptCode);
+    if (!st.next())
+        return Result<bool>::failure(st.error());
+    return st.integer(0) > 0;
+}
+
+Result<bool> BankStore::codeTaken(qint64 code)
+{
+    Statement st = db_.prepare("SELECT count(*) FROM ChequeSetup WHERE Bank_Code = ?1");
+    st.bind(1, code);
+    if (!st.next())
+        return Result<bool>::failure(st.error());
+    return st.integer(0) > 0;
+}
+
+Status BankStore::insert(const ChequeLayout& layout)
+{
+    static const QByteArray sql = QByteArray("INSERT INTO ChequeSetup (") + FixedColumns + positionColumns()
+        + ") VALUES (" + placeholders(FixedColumnCount + 2 * LayoutItemCount) + ")";
+    Statement st = db_.prepare(sql.constData());
+    bindLayout(st, layout);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
+Status BankStore::update(const ChequeLayout& layout)
+{
+    static const QByteArray sql = [] {
+        QByteArray text = "UPDATE ChequeSetup SET Company_Name = ?3, Sign_By = ?4, ShowCompanyName = ?5, "
+                          "Chq_start = ?6, Chq_end = ?7";
+        for (int i = 0; i < LayoutItemCount; ++i) {
+            const LayoutItemInfo& info = layoutItemInfo(i);
+            text += QByteArray(", ") + info.leftColumn + " = ?" + QByteArray::number(FixedColumnCount + 2 * i + 1)
+                + ", " + info.topColumn + " = ?" + QByteArray::number(FixedColumnCount + 2 * i + 2);
+        }
+        return text + " WHERE Bank_Code = ?1";
+    }();
+    Statement st = db_.prepare(sql.constData());
+    bindLayout(st, layout);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
+Status BankStore::rename(qint64 code, const QString& newName)
+{
+    Transaction tx(db_);
+    if (!tx.began())
+        return Status::failure(db_.lastError());
+    auto bank = findByCode(code);
+    if (!bank)
+        return Status::failure(bank.error());
+    if (!bank.value())
+        return Status::failure(QStringLiteral("The bank no longer exists."));
+    const QString oldName = bank.value()->name;
+
+    Statement st = db_.prepare("UPDATE ChequeSetup SET Bank_Name = ?2 WHERE Bank_Code = ?1");
+    st.bind(1, code).bind(2, newName);
+    if (!st.exec())
+        return Status::failure(st.error());
+    if (auto s = ChequeStore(db_).renameBank(oldName, newName); !s)
+        return s;
+    if (auto s = FontStore(db_).renameBank(oldName, newName); !s)
+        return s;
+    return tx.commit();
+}
+
+Status BankStore::remove(qint64 code)
+{
+    Statement st = db_.prepare("DELETE FROM ChequeSetup WHERE Bank_Code = ?1");
+    st.bind(1, code);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "chequelayout.h"
+#include "result.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class Database;
+
+// The ChequeSetup table: banks and their cheque layouts.
+class BankStore {
+public:
+    explicit BankStore(Database& db) : db_(db) {}
+
+    enum class Order { ByCode, ByName };
+    struct Row {
+        qint64 code;
+        QString name;
+    };
+    // Banks in code or name order; with a prefix, only names that begin with it (letter case
+    // ignored; "%" and "_" are plain characters).
+    Result<std::vector<Row>> list(Order order, const QString& namePrefix = {});
+    // Every bank name, sorted without regard to case.
+    Result<QStringList> names();
+
+    Result<std::optional<ChequeLayout>> findByCode(qint64 code);
+    Result<std::optional<ChequeLayout>> findByName(const QString& name);
+    // Highest code, or none in an empty table.
+    Result<std::optional<qint64>> maxCode();
+    // Is the name used by a bank other than exceptCode? Letter case is ignored.
+    Result<bool> nameTaken(const QString& name, std::optional<qint64> exceptCode = std::nullopt);
+    Result<bool> codeTaken(qint64 code);
+
+    Status insert(const ChequeLayout& layout);
+    // Writes every column of the bank's row, found by its code (the name is not changed here).
+    Status update(const ChequeLayout& layout);
+    // Renames the bank; its cheques and font row move to the new name in the same transaction.
+    Status rename(qint64 code, const QString& newName);
+    Status remove(qint64 code);
+
+private:
+    Result<std::optional<ChequeLayout>> findOne(const char* sql, const QString& name, qint64 code);
+    Database& db_;
+};

@@ -1,0 +1,157 @@
+#include "chequestore.h"
+
+#include "database.h"
+#include "textsearch.h"
+
+namespace {
+
+const char* const DateFormat = "yyyy-MM-dd";
+
+QString dateText(const QDate& date)
+{
+    return date.isValid() ? date.toString(QLatin1String(DateFormat)) : QString();
+}
+
+// Binds the columns the user edits as ?1 to ?10.
+void bindUserColumns(Statement& st, const Cheque& c)
+{
+    st.bind(1, c.bankName)
+        .bind(2, c.number)
+        .bind(3, dateText(c.date))
+        .bind(4, c.type)
+        .bind(5, c.payTo)
+        .bind(6, c.amountPaise)
+        .bind(7, c.amountWords)
+        .bind(8, c.amt1)
+        .bind(9, c.amt2)
+        .bind(10, c.remark);
+}
+
+} // namespace
+
+Result<std::optional<Cheque>> ChequeStore::find(const QString& bankName, qint64 number)
+{
+    Statement st = db_.prepare(
+        "SELECT Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, amt1, amt2, "
+        "Remark, Printed, ToPrint, Printno FROM Cheque WHERE Bank_Name = ?1 AND Chq_No = ?2");
+    st.bind(1, bankName).bind(2, number);
+    if (!st.next()) {
+        if (st.failed())
+            return Result<std::optional<Cheque>>::failure(st.error());
+        return std::optional<Cheque>();
+    }
+    Cheque c;
+    c.bankName = st.text(0);
+    c.number = st.integer(1);
+    c.date = QDate::fromString(st.text(2), QLatin1String(DateFormat));
+    auto optText = [&](int col) { return st.isNull(col) ? QString() : st.text(col); };
+    c.type = optText(3);
+    c.payTo = optText(4);
+    c.amountPaise = st.optInteger(5);
+    c.amountWords = optText(6);
+    c.amt1 = optText(7);
+    c.amt2 = optText(8);
+    c.remark = optText(9);
+    c.printed = st.integer(10) != 0;
+    c.toPrint = st.integer(11) != 0;
+    c.printNo = st.integer(12) != 0;
+    return std::optional<Cheque>(c);
+}
+
+Result<bool> ChequeStore::exists(const QString& bankName, qint64 number)
+{
+    Statement st = db_.prepare("SELECT 1 FROM Cheque WHERE Bank_Name = ?1 AND Chq_No = ?2");
+    st.bind(1, bankName).bind(2, number);
+    const bool found = st.next();
+    if (st.failed())
+        return Result<bool>::failure(st.error());
+    return found;
+}
+
+Result<qint64> ChequeStore::countForBank(const QString& bankName)
+{
+    Statement st = db_.prepare("SELECT count(*) FROM Cheque WHERE Bank_Name = ?1");
+    st.bind(1, bankName);
+    if (!st.next())
+        return Result<qint64>::failure(st.error());
+    return st.integer(0);
+}
+
+Status ChequeStore::insert(const Cheque& cheque)
+{
+    Statement st = db_.prepare(
+        "INSERT INTO Cheque (Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, "
+        "amt1, amt2, Remark) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    bindUserColumns(st, cheque);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
+Status ChequeStore::update(const QString& oldBank, qint64 oldNumber, const Cheque& cheque)
+{
+    Statement st = db_.prepare(
+        "UPDATE Cheque SET Bank_Name = ?1, Chq_No = ?2, Chq_Date = ?3, Chq_Type = ?4, Pay_To = ?5, "
+        "Amount = ?6, Amount_Words = ?7, amt1 = ?8, amt2 = ?9, Remark = ?10 "
+        "WHERE Bank_Name = ?11 AND Chq_No = ?12");
+    bindUserColumns(st, cheque);
+    st.bind(11, oldBank).bind(12, oldNumber);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
+Status ChequeStore::remove(const QString& bankName, qint64 number)
+{
+    Statement st = db_.prepare("DELETE FROM Cheque WHERE Bank_Name = ?1 AND Chq_No = ?2");
+    st.bind(1, bankName).bind(2, number);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
+Status ChequeStore::renameBank(const QString& oldName, const QString& newName)
+{
+    Statement st = db_.prepare("UPDATE Cheque SET Bank_Name = ?2 WHERE Bank_Name = ?1");
+    st.bind(1, oldName).bind(2, newName);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
+Result<qint64> ChequeStore::nextChequeNo(const QString& bankName)
+{
+    Statement range = db_.prepare("SELECT Chq_start, Chq_end FROM ChequeSetup WHERE Bank_Name = ?1");
+    range.bind(1, bankName);
+    if (!range.next()) {
+        if (range.failed())
+            return Result<qint64>::failure(range.error());
+        return Result<qint64>::failure(QStringLiteral("There is no bank \"%1\".").arg(bankName));
+    }
+    const auto start = range.optInteger(0);
+    const auto end = range.optInteger(1);
+    if (!start || !end)
+        return Result<qint64>::failure(
+            QStringLiteral("The cheque book range of bank \"%1\" is not set.").arg(bankName));
+
+    Statement used = db_.prepare(
+        "SELECT max(Chq_No) FROM Cheque WHERE Bank_Name = ?1 AND Chq_No >= ?2 AND Chq_No <= ?3");
+    used.bind(1, bankName).bind(2, *start).bind(3, *end);
+    if (!used.next())
+        return Result<qint64>::failure(used.error());
+    return used.isNull(0) ? *start : used.integer(0) + 1;
+}
+
+Result<std::optional<QString>> ChequeStore::firstStartingWith(ChequeTextColumn column, const QString& prefix)
+{
+    Q_UNUSED(column);  // Pay_To is the one completion source so far
+    static const QByteArray sql = "SELECT Pay_To FROM Cheque WHERE " + TextSearch::prefixCondition("Pay_To", 1)
+        + " ORDER BY Pay_To LIMIT 1";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, prefix);
+    if (st.next())
+        return std::optional<QString>(st.text(0));
+    if (st.failed())
+        return Result<std::optional<QString>>::failure(st.error());
+    return std::optional<QString>();
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include "result.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Database;
+
+// One row of the Cheque table. The amount is whole paise.
+struct Cheque {
+    QString bankName;
+    qint64 number = 0;
+    QDate date;
+    QString type;  // "A/c Payee Only" or "Berer"
+    QString payTo;
+    std::optional<qint64> amountPaise;
+    QString amountWords;
+    QString amt1;
+    QString amt2;
+    QString remark;
+    bool printed = false;
+    bool toPrint = true;
+    bool printNo = false;
+    bool operator==(const Cheque&) const = default;
+};
+
+// Columns that may serve as a completion source.
+enum class ChequeTextColumn { PayTo };
+
+// The Cheque table.
+class ChequeStore {
+public:
+    explicit ChequeStore(Database& db) : db_(db) {}
+
+    Result<std::optional<Cheque>> find(const QString& bankName, qint64 number);
+    Result<bool> exists(const QString& bankName, qint64 number);
+    Result<qint64> countForBank(const QString& bankName);
+
+    // Adds a cheque; Printed, ToPrint and Printno take their column defaults.
+    Status insert(const Cheque& cheque);
+    // Rewrites the cheque found by its old bank and number with the user's columns.
+    Status update(const QString& oldBank, qint64 oldNumber, const Cheque& cheque);
+    Status remove(const QString& bankName, qint64 number);
+    // Moves every cheque of a bank to its new name (part of a bank's rename).
+    Status renameBank(const QString& oldName, const QString& newName);
+
+    // The next number of the bank's current book: the highest number used from Chq_start to
+    // Chq_end plus one, or Chq_start when none is used. Fails when the bank or its range is
+    // missing.
+    Result<qint64> nextChequeNo(const QString& bankName);
+
+    // The first stored value (in order without regard to case) that begins with the prefix.
+    Result<std::optional<QString>> firstStartingWith(ChequeTextColumn column, const QString& prefix);
+
+private:
+    Database& db_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include "database.h"
+#include "result.h"
+
+#include <memory>
+
+class Settings;
+
+// The program's one database connection, opened at login and kept for the session.
+class Connection {
+public:
+    explicit Connection(const Settings& settings);
+    ~Connection();
+
+    // The database file in the folder: the configured name, matched without regard to case.
+    // When no file matches, the configured name in that folder.
+    static QString locateFile(const QString& folder, const QString& fileName);
+    QString filePath() const;
+
+    // Closes the connection if open, then opens the configured file. The error says in plain
+    // words why the file could not be opened (missing, wrong password, not a cheque database).
+    Status open();
+    void close();
+    bool isOpen() const { return db_ != nullptr; }
+    Database& db() { return *db_; }
+
+    // Opens a file as a cheque database with a key; used for the checks of copies too.
+    static Result<std::unique_ptr<Database>> openFile(const QString& path, const QByteArray& key);
+
+private:
+    const Settings& settings_;
+    std::unique_ptr<Database> db_;
+};

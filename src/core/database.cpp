@@ -1,0 +1,304 @@
+#include "database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString messageOf(sqlite3* handle)
+{
+    return handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
+}
+
+} // namespace
+
+// ---- Statement ----
+
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(other.stmt_), error_(std::move(other.error_))
+{
+    other.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        if (stmt_)
+            sqlite3_finalize(stmt_);
+        db_ = other.db_;
+        stmt_ = other.stmt_;
+        error_ = std::move(other.error_);
+        other.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement()
+{
+    if (stmt_)
+        sqlite3_finalize(stmt_);
+}
+
+Statement& Statement::reset()
+{
+    error_.clear();
+    if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    return *this;
+}
+
+Statement& Statement::bind(int index, const QString& text)
+{
+    if (text.isNull())
+        return bindNull(index);
+    const QByteArray utf8 = text.toUtf8();
+    if (stmt_)
+        sqlite3_bind_text(stmt_, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Statement& Statement::bind(int index, qint64 value)
+{
+    if (stmt_)
+        sqlite3_bind_int64(stmt_, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, double value)
+{
+    if (stmt_)
+        sqlite3_bind_double(stmt_, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, const std::optional<double>& value)
+{
+    return value ? bind(index, *value) : bindNull(index);
+}
+
+Statement& Statement::bind(int index, const std::optional<qint64>& value)
+{
+    return value ? bind(index, *value) : bindNull(index);
+}
+
+Statement& Statement::bindNull(int index)
+{
+    if (stmt_)
+        sqlite3_bind_null(stmt_, index);
+    return *this;
+}
+
+bool Statement::next()
+{
+    if (!stmt_) {
+        if (error_.isEmpty())
+            error_ = QStringLiteral("statement not prepared");
+        return false;
+    }
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        error_ = messageOf(db_->handle_);
+    return false;
+}
+
+bool Statement::exec()
+{
+    while (next()) {
+    }
+    const bool ok = !failed();
+    if (stmt_)
+        sqlite3_reset(stmt_);
+    return ok;
+}
+
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
+
+QString Statement::text(int column) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return data ? QString::fromUtf8(data, sqlite3_column_bytes(stmt_, column)) : QString();
+}
+
+qint64 Statement::integer(int column) const
+{
+    return sqlite3_column_int64(stmt_, column);
+}
+
+double Statement::real(int column) const
+{
+    return sqlite3_column_double(stmt_, column);
+}
+
+std::optional<qint64> Statement::optInteger(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    return integer(column);
+}
+
+std::optional<double> Statement::optReal(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    return real(column);
+}
+
+QVariant Statement::value(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER: return QVariant(integer(column));
+    case SQLITE_FLOAT: return QVariant(real(column));
+    case SQLITE_TEXT: return QVariant(text(column));
+    case SQLITE_NULL: return QVariant();
+    default:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt_, column)),
+                                   sqlite3_column_bytes(stmt_, column)));
+    }
+}
+
+// ---- Database ----
+
+Database::~Database()
+{
+    if (handle_)
+        sqlite3_close_v2(handle_);
+}
+
+Result<std::unique_ptr<Database>> Database::openHandle(const QString& path, const QByteArray& key,
+                                                       int flags, OpenFailure* why)
+{
+    auto fail = [&](OpenFailure kind, const QString& message) {
+        if (why)
+            *why = kind;
+        return Result<std::unique_ptr<Database>>::failure(message);
+    };
+    if (why)
+        *why = OpenFailure::None;
+
+    sqlite3* handle = nullptr;
+    const QByteArray native = QFile::encodeName(QDir::toNativeSeparators(path));
+    int rc = sqlite3_open_v2(native.constData(), &handle, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = messageOf(handle);
+        sqlite3_close_v2(handle);
+        return fail(OpenFailure::Other, message);
+    }
+    std::unique_ptr<Database> db(new Database(handle, path));
+    sqlite3_busy_timeout(handle, 5000);
+    if (sqlite3_key(handle, key.constData(), key.size()) != SQLITE_OK)
+        return fail(OpenFailure::Other, messageOf(handle));
+
+    // A wrong key only shows at the first read of the file.
+    rc = sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_NOTADB)
+        return fail(OpenFailure::NotDatabase, messageOf(handle));
+    if (rc != SQLITE_OK)
+        return fail(OpenFailure::Other, messageOf(handle));
+
+    // One whole file at rest: no write-ahead log beside it, every commit on disk.
+    if (auto s = db->exec("PRAGMA journal_mode=DELETE"); !s)
+        return fail(OpenFailure::Other, s.error());
+    if (auto s = db->exec("PRAGMA synchronous=FULL"); !s)
+        return fail(OpenFailure::Other, s.error());
+    return Result<std::unique_ptr<Database>>(std::move(db));
+}
+
+Result<std::unique_ptr<Database>> Database::open(const QString& path, const QByteArray& key,
+                                                 OpenFailure* why)
+{
+    if (!QFileInfo(path).isFile()) {
+        if (why)
+            *why = OpenFailure::Missing;
+        return Result<std::unique_ptr<Database>>::failure(QStringLiteral("file not found"));
+    }
+    return openHandle(path, key, SQLITE_OPEN_READWRITE, why);
+}
+
+Result<std::unique_ptr<Database>> Database::create(const QString& path, const QByteArray& key)
+{
+    if (QFileInfo::exists(path))
+        return Result<std::unique_ptr<Database>>::failure(QStringLiteral("the file already exists"));
+    return openHandle(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+}
+
+Statement Database::prepare(const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    Statement result;
+    if (sqlite3_prepare_v2(handle_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        result.db_ = this;
+        result.error_ = messageOf(handle_);
+        return result;
+    }
+    return Statement(this, stmt);
+}
+
+Status Database::exec(const char* sql)
+{
+    char* message = nullptr;
+    if (sqlite3_exec(handle_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString text = message ? QString::fromUtf8(message) : messageOf(handle_);
+        sqlite3_free(message);
+        return Status::failure(text);
+    }
+    return {};
+}
+
+QString Database::lastError() const
+{
+    return messageOf(handle_);
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(handle_);
+}
+
+// ---- Transaction ----
+
+Transaction::Transaction(Database& db) : db_(db)
+{
+    outer_ = db_.transactionDepth_ == 0;
+    if (outer_)
+        began_ = db_.exec("BEGIN IMMEDIATE").ok();
+    else
+        began_ = true;
+    if (began_)
+        ++db_.transactionDepth_;
+}
+
+Transaction::~Transaction()
+{
+    if (began_ && !done_) {
+        --db_.transactionDepth_;
+        if (outer_)
+            db_.exec("ROLLBACK");
+    }
+}
+
+Status Transaction::commit()
+{
+    if (!began_)
+        return Status::failure(db_.lastError());
+    if (done_)
+        return {};
+    done_ = true;
+    --db_.transactionDepth_;
+    if (!outer_)
+        return {};
+    if (auto s = db_.exec("COMMIT"); !s) {
+        db_.exec("ROLLBACK");
+        return s;
+    }
+    return {};
+}

@@ -1,0 +1,117 @@
+#pragma once
+#include "result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class Database;
+
+// One prepared statement. Values are always bound, never spliced into the SQL text.
+class Statement {
+public:
+    Statement() = default;
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement();
+
+    bool isValid() const { return stmt_ != nullptr; }
+
+    // Resets the statement and clears its bindings, ready for a new run.
+    Statement& reset();
+    // A null QString binds NULL; an empty one binds "".
+    Statement& bind(int index, const QString& text);
+    Statement& bind(int index, const char* text) { return bind(index, QString::fromUtf8(text)); }
+    Statement& bind(int index, qint64 value);
+    Statement& bind(int index, int value) { return bind(index, qint64(value)); }
+    Statement& bind(int index, bool value) { return bind(index, qint64(value ? 1 : 0)); }
+    Statement& bind(int index, double value);
+    Statement& bind(int index, const std::optional<double>& value);
+    Statement& bind(int index, const std::optional<qint64>& value);
+    Statement& bindNull(int index);
+
+    // Steps once: true while a row is available. A failure sets error().
+    bool next();
+    // Runs the statement to its end; false (with error()) on failure.
+    bool exec();
+
+    bool isNull(int column) const;
+    QString text(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    std::optional<qint64> optInteger(int column) const;
+    std::optional<double> optReal(int column) const;
+    QVariant value(int column) const;
+
+    const QString& error() const { return error_; }
+    bool failed() const { return !error_.isEmpty(); }
+
+private:
+    friend class Database;
+    Statement(Database* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    Database* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    QString error_;
+};
+
+// The one open SQLCipher file of a session; closed when destroyed.
+class Database {
+public:
+    enum class OpenFailure { None, Missing, NotDatabase, Other };
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing keyed database file and proves the key by reading it.
+    static Result<std::unique_ptr<Database>> open(const QString& path, const QByteArray& key,
+                                                   OpenFailure* why = nullptr);
+    // Creates a new keyed database file (the file must not exist).
+    static Result<std::unique_ptr<Database>> create(const QString& path, const QByteArray& key);
+
+    const QString& path() const { return path_; }
+
+    Statement prepare(const char* sql);
+    Status exec(const char* sql);
+
+    bool inTransaction() const { return transactionDepth_ > 0; }
+    QString lastError() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int changes() const;
+
+private:
+    friend class Transaction;
+    friend class Statement;
+    Database(sqlite3* handle, QString path) : handle_(handle), path_(std::move(path)) {}
+    static Result<std::unique_ptr<Database>> openHandle(const QString& path, const QByteArray& key,
+                                                        int flags, OpenFailure* why);
+    sqlite3* handle_ = nullptr;
+    QString path_;
+    int transactionDepth_ = 0;
+};
+
+// A write that happens whole or not at all: rolled back unless commit() succeeds.
+// Nested transactions join the outermost one.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool began() const { return began_; }
+    Status commit();
+
+private:
+    Database& db_;
+    bool began_ = false;
+    bool outer_ = false;
+    bool done_ = false;
+};

@@ -1,0 +1,26 @@
+#pragma once
+#include <QValidator>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// Drops every character a rule does not admit, whether typed or pasted.
+class CharFilter : public QValidator {
+public:
+    using Rule = bool (*)(QChar);
+    CharFilter(Rule rule, QObject* parent) : QValidator(parent), rule_(rule) {}
+    State validate(QString& input, int& pos) const override;
+
+private:
+    Rule rule_;
+};
+
+// Digits and the point only (amounts, cheque numbers, positions).
+void setNumericFilter(QLineEdit* box);
+// Letters A-Z, digits, space and * - . / only.
+void setAlphaFilter(QLineEdit* box);
+void setAlphaFilter(QComboBox* box);
+
+// Enter in the widget moves the focus to the next field in tab order.
+void moveFocusOnEnter(QWidget* widget);

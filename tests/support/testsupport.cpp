@@ -1,0 +1,54 @@
+#include "testsupport.h"
+
+#include "core/schema.h"
+#include "core/ui/messages.h"
+
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+
+std::unique_ptr<Database> createChequeDatabase(const QString& path, const QByteArray& key)
+{
+    auto db = Database::create(path, key);
+    if (!db)
+        qFatal("cannot create %s: %s", qPrintable(path), qPrintable(db.error()));
+    if (auto s = Schema::create(*db.value()); !s)
+        qFatal("cannot create schema: %s", qPrintable(s.error()));
+    return std::move(db.value());
+}
+
+TestWorkspace::TestWorkspace()
+{
+    settings = std::make_unique<Settings>(dir.filePath(QStringLiteral("settings.ini")));
+    settings->setValue(Settings::DatabaseFolder, dir.path());
+    connection = std::make_unique<Connection>(*settings);
+}
+
+void TestWorkspace::createDatabase()
+{
+    createChequeDatabase(databasePath(), settings->databasePassword());
+}
+
+Connection& TestWorkspace::connect()
+{
+    if (auto s = connection->open(); !s)
+        qFatal("cannot open test database: %s", qPrintable(s.error()));
+    return *connection;
+}
+
+std::unique_ptr<Database> TestWorkspace::reopen() const
+{
+    auto db = Connection::openFile(connection->filePath(), settings->databasePassword());
+    if (!db)
+        qFatal("cannot re-open test database: %s", qPrintable(db.error()));
+    return std::move(db.value());
+}
+
+void initTestProgram()
+{
+    QLocale::setDefault(QLocale::c());
+    QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir userSettings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userSettings.path());
+    Messages::setTestMode(true);
+}

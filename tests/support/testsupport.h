@@ -1,0 +1,45 @@
+#pragma once
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/settings.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// A temporary folder with a settings file of its own whose database folder is the temporary
+// folder; the real user's settings are never touched.
+struct TestWorkspace {
+    TestWorkspace();
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // Path of the database file the settings name.
+    QString databasePath() const { return path(QStringLiteral("cheque.Orv")); }
+    // Creates an empty cheque database there with the configured password.
+    void createDatabase();
+    // Opens the configured database through the program connection.
+    Connection& connect();
+    // A fresh, separate look at the file (for checks after a window wrote).
+    std::unique_ptr<Database> reopen() const;
+
+    QTemporaryDir dir;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<Connection> connection;
+};
+
+// Creates a keyed empty cheque database at path.
+std::unique_ptr<Database> createChequeDatabase(const QString& path, const QByteArray& key);
+
+// Set-up shared by every test program: C locale, message boxes recorded instead of shown,
+// the user's settings folder redirected to a temporary one.
+void initTestProgram();
+
+#define TELQUOR_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char** argv)                                     \
+    {                                                                   \
+        QApplication app(argc, argv);                                   \
+        initTestProgram();                                              \
+        TestObject tc;                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                      \
+        return QTest::qExec(&tc, argc, argv);                           \
+    }
