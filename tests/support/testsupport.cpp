@@ -44,6 +44,25 @@ std::unique_ptr<Database> TestWorkspace::reopen() const
     return std::move(db.value());
 }
 
+TestHost::TestHost(TestWorkspace& ws, QSize size) : main(std::make_unique<QMainWindow>())
+{
+    if (!ws.connection->isOpen())
+        ws.connect();
+    area = new QMdiArea;
+    main->setCentralWidget(area);
+    main->resize(size);
+    workspace = std::make_unique<Workspace>(area, *ws.connection, *ws.settings);
+    main->show();
+    if (!QTest::qWaitForWindowExposed(main.get()))
+        qWarning("test host window not exposed");
+}
+
+TestHost::~TestHost()
+{
+    workspace.reset();
+    main.reset();
+}
+
 void initTestProgram()
 {
     QLocale::setDefault(QLocale::c());

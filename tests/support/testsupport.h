@@ -2,6 +2,10 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/settings.h"
+#include "core/ui/workspace.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +29,16 @@ struct TestWorkspace {
     QTemporaryDir dir;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<Connection> connection;
+};
+
+// A main window with a child-window area and a workspace on the test's connection, standing in
+// for the program's main window; it records the menu lock.
+struct TestHost {
+    explicit TestHost(TestWorkspace& ws, QSize size = QSize(1000, 700));
+    ~TestHost();
+    std::unique_ptr<QMainWindow> main;
+    QMdiArea* area = nullptr;
+    std::unique_ptr<Workspace> workspace;
 };
 
 // Creates a keyed empty cheque database at path.

@@ -1,0 +1,6 @@
+#include "navigation.h"
+
+void openBankList(Workspace&)
+{
+    // The bank list is not built yet.
+}
