@@ -40,7 +40,7 @@ QString startDetached(const QString& path)
     QProcess process;
     process.setProgram(file.absoluteFilePath());
     if (!process.startDetached())
-        return process.errorString();
+        return tr("the system could not run it (%1)").arg(process.errorString());
     return {};
 }
 
