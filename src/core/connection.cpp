@@ -54,7 +54,6 @@ Result<std::unique_ptr<Database>> Connection::openFile(const QString& path, cons
 Status Connection::open()
 {
     close();
-    notice_.clear();
     if (const QString path = filePath(); JetImport::isJet4File(path)) {
         auto converted = JetImport::convert(path, settings_.value(Settings::DatabaseFileName),
                                             settings_.databasePassword());

@@ -21,8 +21,8 @@ public:
     // words why the file could not be opened (missing, wrong password, not a cheque database).
     // A Jet 4.0 file of the earlier program is first converted into our database.
     Status open();
-    // What the user should be told after a successful open (rows of an old database that could
-    // not be kept); empty when there is nothing to tell. Cleared by taking it.
+    // What the user should be told after an open that converted an old database (rows that could
+    // not be kept); empty when there is nothing to tell. Kept until taken.
     QString takeNotice();
     void close();
     bool isOpen() const { return db_ != nullptr; }

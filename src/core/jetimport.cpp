@@ -155,7 +155,7 @@ public:
         if (!error_.isEmpty())
             return false;
         if (!mdb_fetch_row(table_)) {
-            if (rowsRead_ != qint64(table_->num_rows))
+            if (qint64(rowsRead_) != qint64(table_->num_rows))
                 fail(QStringLiteral("only %1 of its %2 rows could be read").arg(rowsRead_).arg(table_->num_rows));
             return false;
         }
@@ -272,7 +272,7 @@ private:
     MdbTableDef* table_;
     QString name_;
     std::vector<MdbField> fields_;
-    qint64 rowsRead_ = 0;
+    int rowsRead_ = 0;
     QString error_;
 };
 
