@@ -88,6 +88,19 @@ Status ChequeStore::insert(const Cheque& cheque)
     return {};
 }
 
+Status ChequeStore::insertWhole(const Cheque& cheque)
+{
+    Statement st = db_.prepare(
+        "INSERT INTO Cheque (Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, "
+        "amt1, amt2, Remark, Printed, ToPrint, Printno) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
+    bindUserColumns(st, cheque);
+    st.bind(11, cheque.printed).bind(12, cheque.toPrint).bind(13, cheque.printNo);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
 Status ChequeStore::update(const QString& oldBank, qint64 oldNumber, const Cheque& cheque)
 {
     Statement st = db_.prepare(

@@ -41,6 +41,8 @@ public:
 
     // Adds a cheque; Printed, ToPrint and Printno take their column defaults.
     Status insert(const Cheque& cheque);
+    // Adds a cheque with every column as given, its flags included (rows of an old database).
+    Status insertWhole(const Cheque& cheque);
     // Rewrites the cheque found by its old bank and number with the user's columns.
     Status update(const QString& oldBank, qint64 oldNumber, const Cheque& cheque);
     Status remove(const QString& bankName, qint64 number);

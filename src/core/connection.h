@@ -19,7 +19,11 @@ public:
 
     // Closes the connection if open, then opens the configured file. The error says in plain
     // words why the file could not be opened (missing, wrong password, not a cheque database).
+    // A Jet 4.0 file of the earlier program is first converted into our database.
     Status open();
+    // What the user should be told after an open that converted an old database (rows that could
+    // not be kept); empty when there is nothing to tell. Kept until taken.
+    QString takeNotice();
     void close();
     bool isOpen() const { return db_ != nullptr; }
     Database& db() { return *db_; }
@@ -30,4 +34,5 @@ public:
 private:
     const Settings& settings_;
     std::unique_ptr<Database> db_;
+    QString notice_;
 };

@@ -16,6 +16,15 @@ Status SizeStore::replace(qint64 bytes)
     return tx.commit();
 }
 
+Status SizeStore::append(std::optional<double> value)
+{
+    Statement st = db_.prepare("INSERT INTO SizeTbl (FileSize) VALUES (?1)");
+    st.bind(1, value);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
 Result<std::optional<qint64>> SizeStore::value()
 {
     Statement st = db_.prepare("SELECT FileSize FROM SizeTbl LIMIT 1");

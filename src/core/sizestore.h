@@ -11,6 +11,8 @@ public:
     explicit SizeStore(Database& db) : db_(db) {}
     // Empties the table and stores the one value.
     Status replace(qint64 bytes);
+    // Adds one row as an old database held it: a fraction or no value stays as it was.
+    Status append(std::optional<double> value);
     Result<std::optional<qint64>> value();
     Result<qint64> rowCount();
 
