@@ -34,7 +34,7 @@ FontChooserDialog::FontChooserDialog(QWidget* parent) : QDialog(parent)
     };
     bold_ = box("FontBold", tr("&Bold"));
     italic_ = box("FontItalic", tr("&Italic"));
-    strikeout_ = box("FontStrikethru", tr("S&trikeout"));
+    strikeout_ = box("FontStrikethru", tr("Stri&kethrough"));
     underline_ = box("FontUnderline", tr("&Underline"));
     colorButton_ = new QPushButton(tr("&Colour..."));
     colorButton_->setObjectName(QStringLiteral("Color"));

@@ -253,13 +253,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
         QTest::addColumn<QPointF>("position");
-        // Pay To at 1497.6, 437.76: moved by 20 and 10 pixels, 300 and 150 twips.
-        QTest::newRow("short drag over itself") << int(ItemPayTo) << QPoint(10, 5) << "Label6_2" << QPoint(30, 15)
-                                                << "3.12" << "1.02" << QPointF(1797.12, 587.52);
+        // Words line 1 at 1751.04, 1128.96 (shown at the rounded pixels 117, 75): moved by 20 and
+        // 10 pixels, 300 and 150 twips, from its exact place.
+        QTest::newRow("short drag over itself") << int(ItemAmountWords1) << QPoint(10, 5) << "Label6_3"
+                                                << QPoint(30, 15) << "3.56" << "2.22" << QPointF(2050.56, 1278.72);
         QTest::newRow("left of the leaf") << int(ItemPayTo) << QPoint(100, 5) << "Frame2" << QPoint(10, 60) << "0"
                                           << "1.43" << QPointF(0, 823.68);
         QTest::newRow("above the leaf") << int(ItemAmount) << QPoint(10, 15) << "Frame2" << QPoint(300, 2)
                                         << "7.55" << "0" << QPointF(4348.8, 0);
+        // Released by the label that holds the mouse, beyond the leaf's left edge.
+        QTest::newRow("off the leaf") << int(ItemPayTo) << QPoint(10, 5) << "Label6_2" << QPoint(-200, 5) << "2.60"
+                                      << "0.76" << QPointF(1497.6, 437.76);
         // The second words line stands at its design place 360, 1440.
         QTest::newRow("on another label") << int(ItemChequeType) << QPoint(5, 5) << "Label6_8" << QPoint(200, 9)
                                           << "5.70" << "2.60" << QPointF(3283.2, 1497.6);
@@ -549,7 +553,7 @@ private Q_SLOTS:
     void keyboardOrder()
     {
         Fixture f;
-        ChequeLayoutWindow* w = f.open(Andhra);
+        f.open(Andhra);
         f.activate();
         QStringList expected;
         const char* rows[][3] = {{"Text1_0", "Text2_0", "fctype_0"}, {"Text1_1", "Text2_1", "fctype_1"},
@@ -576,7 +580,6 @@ private Q_SLOTS:
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), start);
-        Q_UNUSED(w);
     }
 };
 
