@@ -9,11 +9,26 @@ namespace Units {
 
 QString twipsToCmText(double twips)
 {
+    return cmText(twips / TwipsPerCm, Ties::ToEven);
+}
+
+QString cmText(double cm, Ties ties)
+{
     // nearbyint rounds half to even in the default rounding mode.
-    double hundredths = std::nearbyint(twips / TwipsPerCm * 100.0);
+    double hundredths = ties == Ties::ToEven ? std::nearbyint(cm * 100.0) : std::round(cm * 100.0);
     if (hundredths == 0.0)
         hundredths = 0.0;  // no "-0.00"
     return QString::number(hundredths / 100.0, 'f', 2);
+}
+
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^[-+]?(\d+(\.\d*)?|\.\d+))"));
+    static const QRegularExpression blanks(QStringLiteral(R"(\s)"));
+    QString compact = text;
+    compact.remove(blanks);
+    const QRegularExpressionMatch match = number.match(compact);
+    return match.hasMatch() ? match.captured().toDouble() : 0.0;
 }
 
 std::optional<double> cmTextToTwips(const QString& text)

@@ -1,6 +1,10 @@
 #include "navigation.h"
 
-void openChequeLayout(Workspace&, const QString&)
+#include "chequelayoutwindow.h"
+
+#include "core/ui/workspace.h"
+
+void openChequeLayout(Workspace& workspace, const QString& bankName)
 {
-    // The cheque layout window is not built yet.
+    workspace.open<ChequeLayoutWindow>()->showBank(bankName);
 }

@@ -144,6 +144,32 @@ private Q_SLOTS:
             QCOMPARE(Units::cmTextToTwips(QString::fromLatin1(bad)), std::nullopt);
     }
 
+    // A position box's text rewritten as its leading number: Left boxes round a tie to the
+    // even digit, Top boxes away from zero.
+    void positionBoxRewrite_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("tie") << "1.125" << "1.12" << "1.13";
+        QTest::newRow("tie, odd digit") << "0.375" << "0.38" << "0.38";
+        QTest::newRow("empty") << "" << "0.00" << "0.00";
+        QTest::newRow("point") << "." << "0.00" << "0.00";
+        QTest::newRow("second point") << "1.2.3" << "1.20" << "1.20";
+        QTest::newRow("trailing point") << "12." << "12.00" << "12.00";
+        QTest::newRow("blanks inside") << " 1 .5" << "1.50" << "1.50";
+        QTest::newRow("letters stop it") << "3x4" << "3.00" << "3.00";
+        QTest::newRow("negative") << "-0.125" << "-0.12" << "-0.13";
+    }
+    void positionBoxRewrite()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QCOMPARE(Units::cmText(Units::leadingNumber(text), Units::Ties::ToEven), left);
+        QCOMPARE(Units::cmText(Units::leadingNumber(text), Units::Ties::AwayFromZero), top);
+    }
+
     void centerChild()
     {
         const Units::TwipPoint p = Units::centerChild(12000, 9000, 4000, 6000);
