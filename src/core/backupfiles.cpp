@@ -32,24 +32,38 @@ Status copyReplacing(const QString& from, const QString& to)
     const QFileInfo target(to);
     if (target.exists() && source.canonicalFilePath() == target.canonicalFilePath())
         return {};
+    auto unreadable = [&](const QString& why) {
+        return Status::failure(QStringLiteral("\"%1\" could not be read: %2.").arg(shown(from), why));
+    };
+    auto unwritable = [&](const QString& why) {
+        return Status::failure(QStringLiteral("\"%1\" could not be written: %2.").arg(shown(to), why));
+    };
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("\"%1\" could not be read: %2.").arg(shown(from), in.errorString()));
+        return unreadable(in.errorString());
     QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
-        return Status::failure(QStringLiteral("\"%1\" could not be written: %2.").arg(shown(to), out.errorString()));
-    QByteArray chunk;
+    // Unbuffered, so that a short write (disk full, file too large) shows at once.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return unwritable(out.errorString());
+    qint64 copied = 0;
     while (!in.atEnd()) {
-        chunk = in.read(1 << 20);
+        const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() && in.error() != QFile::NoError) {
             out.cancelWriting();
-            return Status::failure(QStringLiteral("\"%1\" could not be read: %2.").arg(shown(from), in.errorString()));
+            return unreadable(in.errorString());
         }
-        if (out.write(chunk) != chunk.size())
-            break;
+        if (out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return unwritable(QStringLiteral("the disk is full or the file is too large"));
+        }
+        copied += chunk.size();
+    }
+    if (copied != in.size()) {
+        out.cancelWriting();
+        return unreadable(QStringLiteral("it changed while it was copied"));
     }
     if (!out.commit())
-        return Status::failure(QStringLiteral("\"%1\" could not be written: %2.").arg(shown(to), out.errorString()));
+        return unwritable(out.errorString());
     return {};
 }
 
