@@ -81,6 +81,11 @@ BackupWindow::BackupWindow(Workspace& workspace) : ChildWindow(workspace)
     setTabOrder(dir1_, command1_);
     setTabOrder(command1_, command2_);
 
+    // Folders are read in the background: show the chosen one again as its parents arrive.
+    connect(folders_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (folder().startsWith(loaded))
+            revealFolder();
+    });
     connect(drive1_, &QComboBox::activated, this, &BackupWindow::driveChosen);
     connect(command1_, &QPushButton::clicked, this, &BackupWindow::ok);
     connect(command2_, &QPushButton::clicked, this, &ChildWindow::unload);
@@ -123,8 +128,15 @@ void BackupWindow::chooseFolder(const QString& path)
         drive1_->setCurrentIndex(drive);
     const QModelIndex at = folders_->index(QDir(path).absolutePath());
     dir1_->setCurrentIndex(at);
-    dir1_->expand(at);
-    dir1_->scrollTo(at);
+    revealFolder();
+}
+
+void BackupWindow::revealFolder()
+{
+    const QModelIndex at = dir1_->currentIndex();
+    for (QModelIndex up = at.parent(); up.isValid(); up = up.parent())
+        dir1_->expand(up);
+    dir1_->scrollTo(at, QAbstractItemView::PositionAtCenter);
 }
 
 QString BackupWindow::folder() const

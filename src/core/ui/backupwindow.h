@@ -27,6 +27,7 @@ protected:
 private:
     void fillDrives();
     void driveChosen(int index);
+    void revealFolder();
     void ok();
 
     QLabel* label1_;

@@ -95,6 +95,7 @@ void LoginWindow::showEvent(QShowEvent* event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    activateWindow();
 }
 
 bool LoginWindow::validateLogin()
