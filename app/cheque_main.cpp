@@ -1,10 +1,17 @@
+#include "core/settings.h"
+#include "core/ui/messages.h"
+#include "core/ui/startup.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Telquor"));
-    label.show();
+    Settings settings;
+    settings.hashPlainLoginPassword();
+    Messages::setDefaultTitle(settings.value(Settings::ApplicationTitle));
+    Startup startup(settings);
+    QObject::connect(&startup, &Startup::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    startup.start();
     return app.exec();
 }

@@ -1,0 +1,282 @@
+#include "mainwindow.h"
+
+#include "aboutwindow.h"
+#include "backupwindow.h"
+#include "lockkeys.h"
+#include "messages.h"
+#include "pictures.h"
+#include "workspace.h"
+
+#include "core/backupfiles.h"
+#include "core/connection.h"
+#include "core/handover.h"
+#include "core/settings.h"
+#include "setup/navigation.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+enum Panel { Num, Caps, Scroll, Line, Date, Time };
+
+QAction* namedAction(QObject* parent, const char* name, const QString& text)
+{
+    auto* action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Connection& connection, Settings& settings, const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), connection_(connection), settings_(settings), programFolder_(programFolder)
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(settings_.value(Settings::ProductTitle));
+    setWindowIcon(Pictures::programIcon());
+
+    area_ = new QMdiArea;
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    area_->setBackground(Pictures::workspaceBackground());
+    setCentralWidget(area_);
+    workspace_ = std::make_unique<Workspace>(area_, connection_, settings_);
+    connect(workspace_.get(), &Workspace::menusLockChanged, this, &MainWindow::lockMenus);
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    resize(1024, 720);
+
+    if (!connection_.isOpen()) {
+        if (auto s = connection_.open(); !s)
+            Messages::warning(this, s.error());
+    }
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    QMenu* master = bar->addMenu(QStringLiteral("&Master"));
+    master->setObjectName(QStringLiteral("mnuMaster"));
+    mnuMaster_ = master->menuAction();
+    QAction* bank = namedAction(master, "mnuBank", QStringLiteral("&Bank"));
+    master->addAction(bank);
+    connect(bank, &QAction::triggered, this, [this] { openBanks(QStringLiteral("Bank")); });
+    QAction* setup = namedAction(master, "mnuSetup", QStringLiteral("&Cheque Setup"));
+    master->addAction(setup);
+    connect(setup, &QAction::triggered, this, [this] { openBanks(QStringLiteral("Cheque")); });
+
+    // Entry and Print have no items: choosing the menu acts.
+    mnuEntry_ = namedAction(bar, "mnuEntry", QStringLiteral("&Entry"));
+    bar->addAction(mnuEntry_);
+    connect(mnuEntry_, &QAction::triggered, this, &MainWindow::openChequeList);
+    mnuPrint_ = namedAction(bar, "mnuPrint", QStringLiteral("&Print"));
+    bar->addAction(mnuPrint_);
+    connect(mnuPrint_, &QAction::triggered, this, &MainWindow::openPrintDialog);
+
+    QMenu* report = bar->addMenu(QStringLiteral("&Report"));
+    report->setObjectName(QStringLiteral("mnuReport"));
+    mnuReport_ = report->menuAction();
+    const struct {
+        const char* name;
+        const char* text;
+        Report report;
+    } reports[] = {{"mnuDateWise", "&Date Wise", Report::DateWise},
+                   {"mnuChqNoWise", "&Cheque No Wise", Report::ChequeNoWise},
+                   {"mnuPartyWise", "&Party Wise", Report::PartyWise},
+                   {"mnuListToPrint", "&List To Print", Report::ListToPrint}};
+    for (const auto& r : reports) {
+        QAction* item = namedAction(report, r.name, QString::fromLatin1(r.text));
+        report->addAction(item);
+        connect(item, &QAction::triggered, this, [this, which = r.report] { openReport(which); });
+    }
+
+    QMenu* utility = bar->addMenu(QStringLiteral("&Utility"));
+    utility->setObjectName(QStringLiteral("mnuUtility"));
+    mnuUtility_ = utility->menuAction();
+    QAction* backUp = namedAction(utility, "mnuBackUp", QStringLiteral("&Back Up"));
+    QAction* restore = namedAction(utility, "mnuRestore", QStringLiteral("&Restore"));
+    QAction* help = namedAction(utility, "mnuHelp", QStringLiteral("&Help"));
+    QAction* about = namedAction(utility, "mnuAbout", QStringLiteral("&About"));
+    utility->addActions({backUp, restore, help, about});
+    connect(backUp, &QAction::triggered, this, [this] { openBackup(QStringLiteral("Backup")); });
+    connect(restore, &QAction::triggered, this, [this] { openBackup(QStringLiteral("Restore")); });
+    connect(help, &QAction::triggered, this, &MainWindow::startHelp);
+    connect(about, &QAction::triggered, this, &MainWindow::openAbout);
+
+    mnuMaster_->setObjectName(QStringLiteral("mnuMaster"));
+    mnuReport_->setObjectName(QStringLiteral("mnuReport"));
+    mnuUtility_->setObjectName(QStringLiteral("mnuUtility"));
+}
+
+void MainWindow::buildToolBar()
+{
+    toolBarMain_ = addToolBar(QStringLiteral("Toolbar"));
+    toolBarMain_->setObjectName(QStringLiteral("toolBarMain"));
+    toolBarMain_->setMovable(false);
+    toolBarMain_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBarMain_->setIconSize(QSize(32, 32));
+    using Pictures::Tool;
+    const struct {
+        const char* name;
+        const char* text;
+        Tool picture;
+        std::function<void()> act;
+    } buttons[] = {
+        {"btnBank", "&Bank", Tool::Bank, [this] { openBanks(QStringLiteral("Bank")); }},
+        {"btnChequeSetup", "&Cheque Setup", Tool::ChequeSetup, [this] { openBanks(QStringLiteral("Cheque")); }},
+        {"btnEntry", "&Entry", Tool::Entry, [this] { openChequeList(); }},
+        {"btnDataBackup", "&Data Backup", Tool::Backup, [this] { openBackup(QStringLiteral("Backup")); }},
+        {"btnDataRestore", "Data Restore", Tool::Restore, [this] { openBackup(QStringLiteral("Restore")); }},
+        {"btnHelp", "Help", Tool::Help, [this] { startHelp(); }},
+        {"btnAbout", "About", Tool::About, [this] { openAbout(); }},
+        {"btnExit", "Exit", Tool::Exit, [this] { Q_EMIT exitRequested(); }},
+    };
+    for (const auto& b : buttons) {
+        QAction* action = namedAction(toolBarMain_, b.name, QString::fromLatin1(b.text));
+        action->setIcon(Pictures::toolIcon(b.picture));
+        toolBarMain_->addAction(action);
+        connect(action, &QAction::triggered, this, b.act);
+    }
+}
+
+void MainWindow::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    const QString texts[] = {QStringLiteral("NUM"), QStringLiteral("CAPS"), QStringLiteral("SCRL"),
+                             settings_.value(Settings::ProductTitle)
+                                 + QStringLiteral(" - the cheque register and cheque printing of your business"),
+                             QString(), QString()};
+    for (int i = 0; i < 6; ++i) {
+        panels_[i] = new QLabel(texts[i]);
+        panels_[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i + 1));
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setAlignment(Qt::AlignCenter);
+        panels_[i]->setContentsMargins(6, 0, 6, 0);
+        if (i == Line)
+            panels_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        bar->addPermanentWidget(panels_[i], i == Line ? 1 : 0);
+    }
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, &MainWindow::refreshStatusBar);
+    clock->start(1000);
+    refreshStatusBar();
+}
+
+void MainWindow::refreshStatusBar()
+{
+    const LockKeys keys = lockKeyStates();
+    panels_[Num]->setEnabled(keys.num);
+    panels_[Caps]->setEnabled(keys.caps);
+    panels_[Scroll]->setEnabled(keys.scroll);
+    const QLocale locale;
+    panels_[Date]->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
+    panels_[Time]->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+}
+
+void MainWindow::lockMenus(bool locked)
+{
+    toolBarMain_->setEnabled(!locked);
+    for (QAction* menu : {mnuMaster_, mnuEntry_, mnuPrint_, mnuReport_, mnuUtility_})
+        menu->setEnabled(!locked);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        // Activation lifts the lock for all but Print.
+        toolBarMain_->setEnabled(true);
+        for (QAction* menu : {mnuMaster_, mnuEntry_, mnuReport_, mnuUtility_})
+            menu->setEnabled(true);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    area_->closeAllSubWindows();
+    for (const QMdiSubWindow* sub : area_->subWindowList()) {
+        if (sub->isVisible()) {  // a working window refused to close
+            event->ignore();
+            return;
+        }
+    }
+    if (auto s = Backup::autoBackup(connection_); !s)
+        Messages::warning(this, QStringLiteral("The automatic backup of the database was not made.\n\n%1").arg(s.error()));
+    event->accept();
+    Q_EMIT closed();
+}
+
+void MainWindow::openBanks(const QString& kind)
+{
+    handOver().listKind = kind;
+    ::openBankList(*workspace_);
+}
+
+void MainWindow::openBackup(const QString& mode)
+{
+    handOver().backupMode = mode;
+    workspace_->open<BackupWindow>();
+}
+
+void MainWindow::openAbout()
+{
+    workspace_->open<AboutWindow>();
+}
+
+// The windows below arrive with the cheque register and the printing; each is opened here
+// with workspace_->open<...>() once it exists.
+void MainWindow::openChequeList()
+{
+    // frmChequeDetail
+}
+
+void MainWindow::openPrintDialog()
+{
+    // frmPrint
+}
+
+void MainWindow::openReport(Report report)
+{
+    switch (report) {
+    case Report::DateWise:      // ReportDate
+    case Report::ChequeNoWise:  // BankSelection
+    case Report::PartyWise:     // Form1
+    case Report::ListToPrint:   // ChqPrintList
+        break;
+    }
+}
+
+void MainWindow::startHelp()
+{
+    const QString help = QDir(programFolder_).filePath(QStringLiteral("chequehelp"));
+    if (!QFileInfo(help).isExecutable()) {
+        Messages::information(this, QStringLiteral("The help program \"%1\" was not found.")
+                                        .arg(QDir::toNativeSeparators(help)));
+        return;
+    }
+    if (!QProcess::startDetached(help, {}, programFolder_))
+        Messages::warning(this, QStringLiteral("The help program \"%1\" could not be started.")
+                                    .arg(QDir::toNativeSeparators(help)));
+}
