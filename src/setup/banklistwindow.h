@@ -1,0 +1,34 @@
+#pragma once
+#include "core/ui/childwindow.h"
+
+class ListGrid;
+class QLabel;
+class QPushButton;
+
+// frmBankDetail: the banks by code or name, for maintenance ("Bank" kind: the bank editor) or
+// to choose the bank whose cheque layout is set ("Cheque" kind: the layout window).
+class BankListWindow : public ChildWindow {
+    Q_OBJECT
+
+public:
+    explicit BankListWindow(Workspace& workspace);
+    ListGrid* grid() const { return grid_; }
+
+protected:
+    void onLoad() override;
+
+private:
+    void add();
+    void openSelected(const QString& mode);
+    void remove();
+    void placeButtons();
+
+    bool bankKind_ = true;
+    QLabel* heading_;
+    ListGrid* grid_;
+    QPushButton* view_;
+    QPushButton* add_;
+    QPushButton* modify_;
+    QPushButton* delete_;
+    QPushButton* close_;
+};
