@@ -1,6 +1,7 @@
 // The bank list's queries and the list grid at growing table sizes.
 #include "core/bankstore.h"
 #include "core/ui/listgrid.h"
+#include "setup/banklistwindow.h"
 #include "support/testsupport.h"
 
 #include <benchmark/benchmark.h>
@@ -38,20 +39,6 @@ Database& banks(int count)
             qFatal("commit failed");
     }
     return *db;
-}
-
-Result<GridCells> bankCells(Database& db, int column, const QString& prefix)
-{
-    auto rows = BankStore(db).search(column == 0 ? BankStore::Order::ByCode : BankStore::Order::ByName, prefix);
-    if (!rows)
-        return Result<GridCells>::failure(rows.error());
-    GridCells cells;
-    cells.reserve(rows->size() * 2);
-    for (const BankStore::Row& row : *rows) {
-        cells.push_back(QString::number(row.code));
-        cells.push_back(row.name);
-    }
-    return cells;
 }
 
 void query(benchmark::State& state, BankStore::Order order, const QString& prefix)
@@ -100,7 +87,7 @@ void sendKey(QWidget* to, Qt::Key key, const QString& text = {})
 struct TypingGrid {
     explicit TypingGrid(Database& db)
         : grid({QStringLiteral("Bank Code"), QStringLiteral("Bank Name")}, {1510, 6000},
-               [&db](int column, const QString& prefix) { return bankCells(db, column, prefix); })
+               [&db](int column, const QString& prefix) { return bankListCells(db, column, prefix); })
     {
         grid.reload();
         grid.setCurrentCell(0, 1);

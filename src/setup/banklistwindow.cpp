@@ -9,7 +9,6 @@
 #include "core/settings.h"
 #include "core/units.h"
 #include "core/ui/homepagelogo.h"
-#include "core/ui/listgrid.h"
 #include "core/ui/messages.h"
 #include "core/ui/workspace.h"
 
@@ -37,7 +36,16 @@ constexpr ButtonLefts ChequeKindLefts{975, -1, 2445, 3900, 5355};
 constexpr int FrameWidth = 5955 + ButtonWidth + 135;
 constexpr int FrameHeight = ButtonTop + ButtonHeight + 150;
 
-Result<GridCells> bankRows(Database& db, int column, const QString& prefix)
+QPushButton* imageButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* button = new QPushButton(parent->style()->standardIcon(icon), caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+} // namespace
+
+Result<GridCells> bankListCells(Database& db, int column, const QString& prefix)
 {
     auto rows = BankStore(db).search(column == 0 ? BankStore::Order::ByCode : BankStore::Order::ByName, prefix);
     if (!rows)
@@ -50,15 +58,6 @@ Result<GridCells> bankRows(Database& db, int column, const QString& prefix)
     }
     return cells;
 }
-
-QPushButton* imageButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent)
-{
-    auto* button = new QPushButton(parent->style()->standardIcon(icon), caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-} // namespace
 
 BankListWindow::BankListWindow(Workspace& workspace) : ChildWindow(workspace)
 {
@@ -76,7 +75,7 @@ BankListWindow::BankListWindow(Workspace& workspace) : ChildWindow(workspace)
     heading_->setAlignment(Qt::AlignCenter);
 
     grid_ = new ListGrid({QStringLiteral("Bank Code"), QStringLiteral("Bank Name")}, {1510, 6000},
-                         [this](int column, const QString& prefix) { return bankRows(db(), column, prefix); });
+                         [this](int column, const QString& prefix) { return bankListCells(db(), column, prefix); });
     grid_->setObjectName(QStringLiteral("Fl1"));
     grid_->setFixedSize(px(1510 + 6000 + 360), px(4200));
 

@@ -1,9 +1,13 @@
 #pragma once
 #include "core/ui/childwindow.h"
+#include "core/ui/listgrid.h"
 
-class ListGrid;
+class Database;
 class QLabel;
 class QPushButton;
+
+// The bank list's rows for a grid column (0: code, 1: name) and a typed prefix.
+Result<GridCells> bankListCells(Database& db, int column, const QString& prefix);
 
 // frmBankDetail: the banks by code or name, for maintenance ("Bank" kind: the bank editor) or
 // to choose the bank whose cheque layout is set ("Cheque" kind: the layout window).
