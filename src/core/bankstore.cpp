@@ -73,11 +73,40 @@ QByteArray placeholders(int count)
     return text;
 }
 
+Result<std::vector<BankStore::Row>> readRows(Statement& st)
+{
+    std::vector<BankStore::Row> rows;
+    while (st.next())
+        rows.push_back({st.integer(0), st.text(1)});
+    if (st.failed())
+        return Result<std::vector<BankStore::Row>>::failure(st.error());
+    return rows;
+}
+
 } // namespace
+
+std::optional<qint64> bankCodeFromText(const QString& text)
+{
+    QString digits;
+    for (QChar c : text) {
+        if (c.isSpace())
+            continue;
+        const bool sign = digits.isEmpty() && (c == QLatin1Char('-') || c == QLatin1Char('+'));
+        if (!sign && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            break;
+        digits += c;
+    }
+    if (digits.isEmpty() || digits == QLatin1String("-") || digits == QLatin1String("+"))
+        return qint64(0);
+    bool ok = false;
+    const qint64 code = digits.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return code;
+}
 
 Result<std::vector<BankStore::Row>> BankStore::list(Order order, const QString& namePrefix)
 {
-    using R = Result<std::vector<Row>>;
     QByteArray sql = "SELECT Bank_Code, Bank_Name FROM ChequeSetup";
     if (!namePrefix.isEmpty())
         sql += " WHERE " + TextSearch::prefixCondition("Bank_Name", 1);
@@ -85,12 +114,18 @@ Result<std::vector<BankStore::Row>> BankStore::list(Order order, const QString& 
     Statement st = db_.prepare(sql.constData());
     if (!namePrefix.isEmpty())
         st.bind(1, namePrefix);
-    std::vector<Row> rows;
-    while (st.next())
-        rows.push_back({st.integer(0), st.text(1)});
-    if (st.failed())
-        return R::failure(st.error());
-    return rows;
+    return readRows(st);
+}
+
+Result<std::vector<BankStore::Row>> BankStore::search(Order order, const QString& prefix)
+{
+    if (order == Order::ByName || prefix.isEmpty())
+        return list(order, prefix);
+    static const QByteArray sql = "SELECT Bank_Code, Bank_Name FROM ChequeSetup WHERE "
+        + TextSearch::prefixCondition("CAST(Bank_Code AS TEXT)", 1) + " ORDER BY Bank_Code";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, prefix);
+    return readRows(st);
 }
 
 Result<QStringList> BankStore::names()

@@ -9,6 +9,10 @@
 
 class Database;
 
+// The code a typed code text stands for: its leading whole number, blanks ignored, 0 when it
+// does not start with one ("12abc" is 12). None when the number is too large to store.
+std::optional<qint64> bankCodeFromText(const QString& text);
+
 // The ChequeSetup table: banks and their cheque layouts.
 class BankStore {
 public:
@@ -22,6 +26,9 @@ public:
     // Banks in code or name order; with a prefix, only names that begin with it (letter case
     // ignored; "%" and "_" are plain characters).
     Result<std::vector<Row>> list(Order order, const QString& namePrefix = {});
+    // Banks in code or name order whose value in that column begins with the prefix (the code
+    // read as its decimal text, so "1" finds 1, 10 and 11; names without regard to case).
+    Result<std::vector<Row>> search(Order order, const QString& prefix);
     // Every bank name, sorted without regard to case.
     Result<QStringList> names();
 

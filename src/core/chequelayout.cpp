@@ -15,3 +15,19 @@ const LayoutItemInfo& layoutItemInfo(int item)
     };
     return items[item];
 }
+
+ChequeLayout defaultChequeLayout(qint64 code, const QString& name)
+{
+    ChequeLayout layout;
+    layout.code = code;
+    layout.name = name;
+    auto& at = layout.positions;
+    at[ItemChequeType] = {17.28, 0.0};
+    at[ItemDate] = {9457.92, 0.0};
+    at[ItemPayTo] = {1497.6, 437.76};
+    at[ItemAmountWords1] = {1751.04, 1128.96};
+    at[ItemAmount] = {8864.64, 1342.08};
+    at[ItemCompanyName] = {8461.44, 2234.88};
+    at[ItemSignBy] = {8426.88, 3225.6};
+    return layout;
+}

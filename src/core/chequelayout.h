@@ -56,3 +56,7 @@ struct ChequeFonts {
     std::array<QString, FontItemCount> fonts{};
     bool operator==(const ChequeFonts&) const = default;
 };
+
+// The layout a new bank starts with: positions for seven items; the second words line, the
+// cheque number, the book range and the company lines stay without value.
+ChequeLayout defaultChequeLayout(qint64 code, const QString& name);

@@ -62,6 +62,13 @@ Status FontStore::save(const ChequeFonts& fonts)
 
 Status FontStore::renameBank(const QString& oldName, const QString& newName)
 {
+    // A row left under the new name by a deleted bank gives way to the renamed bank's own row.
+    Statement stale = db_.prepare(
+        "DELETE FROM fontsetup WHERE Bankname = ?2 AND Bankname <> ?1 "
+        "AND EXISTS (SELECT 1 FROM fontsetup WHERE Bankname = ?1)");
+    stale.bind(1, oldName).bind(2, newName);
+    if (!stale.exec())
+        return Status::failure(stale.error());
     Statement st = db_.prepare("UPDATE fontsetup SET Bankname = ?2 WHERE Bankname = ?1");
     st.bind(1, oldName).bind(2, newName);
     if (!st.exec())

@@ -29,6 +29,9 @@ const char* const Statements[] = {
     ))",
     "CREATE UNIQUE INDEX ChequeSetup_Code ON ChequeSetup (Bank_Code)",
     "CREATE UNIQUE INDEX ChequeSetup_Name ON ChequeSetup (Bank_Name COLLATE NOCASE)",
+    // Covering indexes for the bank list in either order: its rows come from the index alone.
+    "CREATE INDEX ChequeSetup_Code_List ON ChequeSetup (Bank_Code, Bank_Name)",
+    "CREATE INDEX ChequeSetup_Name_List ON ChequeSetup (Bank_Name COLLATE NOCASE, Bank_Code)",
     R"(CREATE TABLE Cheque (
         Bank_Name    TEXT    NOT NULL COLLATE NOCASE,
         Chq_No       INTEGER NOT NULL,

@@ -1,6 +1,10 @@
 #include "navigation.h"
 
-void openBankList(Workspace&)
+#include "banklistwindow.h"
+
+#include "core/ui/workspace.h"
+
+void openBankList(Workspace& workspace)
 {
-    // The bank list is not built yet.
+    workspace.open<BankListWindow>();
 }

@@ -1,0 +1,208 @@
+#include "banklistwindow.h"
+
+#include "bankeditorwindow.h"
+#include "navigation.h"
+
+#include "core/bankstore.h"
+#include "core/chequestore.h"
+#include "core/handover.h"
+#include "core/settings.h"
+#include "core/units.h"
+#include "core/ui/homepagelogo.h"
+#include "core/ui/messages.h"
+#include "core/ui/workspace.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString SelectProperRow = QStringLiteral("Select Proper Row");
+
+// Button places in twips; the "Cheque" kind has no Add.
+constexpr int ButtonWidth = 1455;
+constexpr int ButtonHeight = 495;
+constexpr int ButtonTop = 240;
+struct ButtonLefts {
+    int view, add, modify, remove, close;
+};
+constexpr ButtonLefts BankKindLefts{135, 1590, 3045, 4500, 5955};
+constexpr ButtonLefts ChequeKindLefts{975, -1, 2445, 3900, 5355};
+constexpr int FrameWidth = 5955 + ButtonWidth + 135;
+constexpr int FrameHeight = ButtonTop + ButtonHeight + 150;
+
+QPushButton* imageButton(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent)
+{
+    auto* button = new QPushButton(parent->style()->standardIcon(icon), caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+} // namespace
+
+Result<GridCells> bankListCells(Database& db, int column, const QString& prefix)
+{
+    auto rows = BankStore(db).search(column == 0 ? BankStore::Order::ByCode : BankStore::Order::ByName, prefix);
+    if (!rows)
+        return Result<GridCells>::failure(rows.error());
+    GridCells cells;
+    cells.reserve(rows->size() * 2);
+    for (const BankStore::Row& row : *rows) {
+        cells.push_back(QString::number(row.code));
+        cells.push_back(row.name);
+    }
+    return cells;
+}
+
+BankListWindow::BankListWindow(Workspace& workspace) : ChildWindow(workspace)
+{
+    setObjectName(QStringLiteral("frmBankDetail"));
+    setWindowTitle(workspace.settings().value(Settings::ProductTitle));
+    const double dpi = logicalDpiX();
+    auto px = [dpi](int twips) { return qRound(Units::twipsToPixels(twips, dpi)); };
+
+    heading_ = new QLabel(QStringLiteral("Bank Detail"));
+    heading_->setObjectName(QStringLiteral("Label1"));
+    QFont headingFont = heading_->font();
+    headingFont.setBold(true);
+    headingFont.setPointSize(headingFont.pointSize() + 4);
+    heading_->setFont(headingFont);
+    heading_->setAlignment(Qt::AlignCenter);
+
+    grid_ = new ListGrid({QStringLiteral("Bank Code"), QStringLiteral("Bank Name")}, {1510, 6000},
+                         [this](int column, const QString& prefix) { return bankListCells(db(), column, prefix); });
+    grid_->setObjectName(QStringLiteral("Fl1"));
+    grid_->setFixedSize(px(1510 + 6000 + 360), px(4200));
+
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::Box);
+    frame->setFixedSize(px(FrameWidth), px(FrameHeight));
+    view_ = imageButton("cmdView", QStringLiteral("&View"), QStyle::SP_FileDialogContentsView, frame);
+    add_ = imageButton("cmdAdd", QStringLiteral("&Add"), QStyle::SP_FileDialogNewFolder, frame);
+    modify_ = imageButton("cmdModify", QStringLiteral("&Modify"), QStyle::SP_FileDialogDetailedView, frame);
+    delete_ = imageButton("cmdDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon, frame);
+    close_ = imageButton("cmdClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton, frame);
+
+    auto* banner = new BannerPicture(workspace.settings().value(Settings::ProductTitle));
+    banner->setObjectName(QStringLiteral("Picture1"));
+    auto* logo = new HomePageLogo(workspace.settings());
+    logo->setObjectName(QStringLiteral("Picture2"));
+
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(banner);
+    pictures->addStretch();
+    pictures->addWidget(logo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading_);
+    layout->addWidget(grid_, 0, Qt::AlignHCenter);
+    layout->addWidget(frame, 0, Qt::AlignHCenter);
+    layout->addLayout(pictures);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The grid comes first in the tab order, then the buttons from left to right.
+    setTabOrder(grid_, view_);
+    setTabOrder(view_, add_);
+    setTabOrder(add_, modify_);
+    setTabOrder(modify_, delete_);
+    setTabOrder(delete_, close_);
+
+    connect(grid_, &ListGrid::enterPressed, view_, qOverload<>(&QWidget::setFocus));
+    connect(grid_, &ListGrid::fillFailed, this, [this](const QString& error) {
+        Messages::warning(this, QStringLiteral("The banks could not be read.\n%1").arg(error));
+    });
+    connect(add_, &QPushButton::clicked, this, &BankListWindow::add);
+    connect(modify_, &QPushButton::clicked, this, [this] { openSelected(QStringLiteral("Modify")); });
+    connect(view_, &QPushButton::clicked, this, [this] { openSelected(QStringLiteral("View")); });
+    connect(delete_, &QPushButton::clicked, this, &BankListWindow::remove);
+    connect(close_, &QPushButton::clicked, this, &ChildWindow::unload);
+    placeButtons();
+}
+
+void BankListWindow::onLoad()
+{
+    bankKind_ = handOver().listKind == QLatin1String("Bank");
+    heading_->setText(handOver().listKind == QLatin1String("Cheque") ? QStringLiteral("Cheque SetUp")
+                                                                        : QStringLiteral("Bank Detail"));
+    placeButtons();
+    grid_->clearSearch();  // every opening starts without a search
+    grid_->reload();
+    grid_->setFocus();
+}
+
+void BankListWindow::placeButtons()
+{
+    const double dpi = logicalDpiX();
+    auto px = [dpi](int twips) { return qRound(Units::twipsToPixels(twips, dpi)); };
+    const ButtonLefts& lefts = bankKind_ ? BankKindLefts : ChequeKindLefts;
+    auto place = [&](QPushButton* button, int left) {
+        button->setGeometry(px(left), px(ButtonTop), px(ButtonWidth), px(ButtonHeight));
+    };
+    place(view_, lefts.view);
+    place(modify_, lefts.modify);
+    place(delete_, lefts.remove);
+    place(close_, lefts.close);
+    if (bankKind_)
+        place(add_, lefts.add);
+    add_->setVisible(bankKind_);
+}
+
+void BankListWindow::add()
+{
+    handOver().editMode = QStringLiteral("Add");
+    subWindow()->hide();
+    workspace().open<BankEditorWindow>();
+    unload();
+}
+
+void BankListWindow::openSelected(const QString& mode)
+{
+    const QString code = grid_->selectedText(0);
+    // Modify on a blank row would have no bank to change.
+    if (mode == QLatin1String("Modify") && code.trimmed().isEmpty()) {
+        Messages::information(this, SelectProperRow);
+        return;
+    }
+    HandOver& values = handOver();
+    values.editMode = mode;
+    values.selectedKey = code;
+    const QString bankName = grid_->selectedText(1);
+    subWindow()->hide();
+    if (bankKind_)
+        workspace().open<BankEditorWindow>();
+    else
+        openChequeLayout(workspace(), bankName);
+    unload();
+}
+
+void BankListWindow::remove()
+{
+    const QString codeText = grid_->selectedText(0).trimmed();
+    if (codeText.isEmpty()) {
+        Messages::information(this, SelectProperRow);
+        return;
+    }
+    if (Messages::question(this, QStringLiteral("Sure To Delete")) != Messages::Answer::Yes)
+        return;
+    const QString name = grid_->selectedText(1).trimmed();
+    const Result<qint64> cheques = ChequeStore(db()).countForBank(name);
+    if (!cheques) {
+        Messages::warning(this, QStringLiteral("The bank was not deleted: its cheques could not be checked.\n%1")
+                                    .arg(cheques.error()));
+        return;
+    }
+    if (*cheques > 0) {
+        Messages::information(this, QStringLiteral("Can't Delete. Related Entry Exist"));
+        return;
+    }
+    if (Status s = BankStore(db()).remove(codeText.toLongLong()); !s) {
+        Messages::warning(this, QStringLiteral("The bank could not be deleted.\n%1").arg(s.error()));
+        return;
+    }
+    unload();
+    load();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "core/ui/childwindow.h"
+#include "core/ui/listgrid.h"
+
+class Database;
+class QLabel;
+class QPushButton;
+
+// The bank list's rows for a grid column (0: code, 1: name) and a typed prefix.
+Result<GridCells> bankListCells(Database& db, int column, const QString& prefix);
+
+// frmBankDetail: the banks by code or name, for maintenance ("Bank" kind: the bank editor) or
+// to choose the bank whose cheque layout is set ("Cheque" kind: the layout window).
+class BankListWindow : public ChildWindow {
+    Q_OBJECT
+
+public:
+    explicit BankListWindow(Workspace& workspace);
+    ListGrid* grid() const { return grid_; }
+
+protected:
+    void onLoad() override;
+
+private:
+    void add();
+    void openSelected(const QString& mode);
+    void remove();
+    void placeButtons();
+
+    bool bankKind_ = true;
+    QLabel* heading_;
+    ListGrid* grid_;
+    QPushButton* view_;
+    QPushButton* add_;
+    QPushButton* modify_;
+    QPushButton* delete_;
+    QPushButton* close_;
+};
