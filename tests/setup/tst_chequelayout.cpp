@@ -6,6 +6,7 @@
 #include "core/handover.h"
 #include "core/ui/childwindow.h"
 #include "core/ui/messages.h"
+#include "setup/banklistwindow.h"
 #include "setup/chequelayoutwindow.h"
 #include "setup/chequepreview.h"
 #include "setup/fontchooserdialog.h"
@@ -545,7 +546,7 @@ private Q_SLOTS:
         f.click(QStringLiteral("Command1_1"));
         QVERIFY(!w->isLoaded());
         QCOMPARE(f.stored(Andhra), before);
-        QVERIFY(!f.host->workspace->menusLocked());
+        QVERIFY(f.host->workspace->window<BankListWindow>()->isLoaded());  // back to the bank list
     }
 
     // Down the grid row by row without the second words line, then the book frame, OK and
