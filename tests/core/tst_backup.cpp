@@ -5,6 +5,7 @@
 #include "core/ui/aboutwindow.h"
 #include "core/ui/backupwindow.h"
 #include "core/ui/messages.h"
+#include "core/ui/urlopener.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -244,7 +245,7 @@ private Q_SLOTS:
         TestHost host(ws);
         AboutWindow* about = host.workspace->window<AboutWindow>();
         QList<QUrl> opened;
-        about->setUrlOpener([&](const QUrl& url) { opened << url; return false; });
+        UrlOpener::set([&](const QUrl& url) { opened << url; });
         host.workspace->open<AboutWindow>();
         QCOMPARE(about->subWindow()->windowTitle(), QStringLiteral("About..."));
         QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Maker & Sons"));
@@ -253,6 +254,7 @@ private Q_SLOTS:
         QTest::mouseClick(feedback, Qt::LeftButton);
         QTest::mouseClick(feedback, Qt::LeftButton);
         QCOMPARE(opened, QList<QUrl>({QUrl("https://maker.example/tell-us"), QUrl("https://maker.example/tell-us")}));
+        UrlOpener::set({});
         QVERIFY(about->isLoaded());
         QVERIFY(Messages::takeShown().isEmpty());
     }

@@ -7,6 +7,7 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -57,7 +58,7 @@ private Q_SLOTS:
 
     void login_data()
     {
-        QTest::addColumn<QString>("database");  // "good", "missing" or "otherKey"
+        QTest::addColumn<QString>("database");  // "good", "missing", "otherKey" or "jet4"
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("loggedIn");
@@ -67,6 +68,7 @@ private Q_SLOTS:
         QTest::newRow("spaces trimmed") << "good" << "  Admin " << " admin  " << true << "";
         QTest::newRow("wrong password") << "good" << "Admin" << "Admin" << false << "";
         QTest::newRow("wrong user") << "good" << "admin" << "admin" << false << "";
+        QTest::newRow("old Jet 4.0 database") << "jet4" << "Admin" << "admin" << true << "";
         QTest::newRow("database missing") << "missing" << "Admin" << "admin" << false << "was not found";
         QTest::newRow("database of another key") << "otherKey" << "Admin" << "admin" << false
                                                  << "password is wrong or the file is not a cheque database";
@@ -83,6 +85,8 @@ private Q_SLOTS:
             ws.createDatabase();
         else if (database == QLatin1String("otherKey"))
             createChequeDatabase(ws.databasePath(), "another key");
+        else if (database == QLatin1String("jet4"))
+            QVERIFY(QFile::copy(QStringLiteral(TELQUOR_TEST_DATA "/jet4/cheque.Orv"), ws.databasePath()));
         Started s(ws, 60000);
         QVERIFY(QTest::qWaitForWindowActive(s.login));
         s.logIn(user, password);

@@ -9,10 +9,12 @@
 #include "core/ui/messages.h"
 #include "setup/bankeditorwindow.h"
 #include "setup/banklistwindow.h"
+#include "setup/chequelayoutwindow.h"
 #include "setup/navigation.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -535,6 +537,9 @@ private Q_SLOTS:
         QVERIFY(!f.list()->isLoaded());
         QVERIFY(!f.list()->subWindow()->isVisible());
         QVERIFY(!f.host->workspace->hasWindow<BankEditorWindow>());
+        auto* layout = f.host->workspace->window<ChequeLayoutWindow>();
+        QVERIFY(layout->isLoaded());
+        QCOMPARE(layout->findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("Canara Bank"));
     }
 
     void logoOpensTheHomePage()

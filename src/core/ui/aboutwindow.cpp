@@ -2,11 +2,11 @@
 
 #include "keypreview.h"
 #include "pictures.h"
+#include "urlopener.h"
 #include "workspace.h"
 
 #include "core/settings.h"
 
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,7 +26,7 @@ QLabel* label(const char* name, const QString& text)
 } // namespace
 
 AboutWindow::AboutWindow(Workspace& workspace)
-    : ChildWindow(workspace), openUrl_([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+    : ChildWindow(workspace)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About..."));
@@ -89,7 +89,7 @@ AboutWindow::AboutWindow(Workspace& workspace)
     cmdFeedback->setObjectName(QStringLiteral("cmdFeedback"));
     connect(cmdFeedback, &QPushButton::clicked, this, [this] {
         // A browser that does not open leaves the window as it is.
-        openUrl_(QUrl(this->workspace().settings().value(Settings::FeedbackPageAddress)));
+        UrlOpener::open(QUrl(this->workspace().settings().value(Settings::FeedbackPageAddress)));
     });
 
     auto* layout = new QVBoxLayout(this);

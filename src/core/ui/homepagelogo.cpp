@@ -2,36 +2,10 @@
 
 #include "core/settings.h"
 
-#include <QDesktopServices>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-
-namespace UrlOpener {
-
-namespace {
-Function& current()
-{
-    static Function opener;
-    return opener;
-}
-} // namespace
-
-void set(Function opener)
-{
-    current() = std::move(opener);
-}
-
-void open(const QUrl& url)
-{
-    if (current())
-        current()(url);
-    else
-        QDesktopServices::openUrl(url);
-}
-
-} // namespace UrlOpener
 
 namespace {
 

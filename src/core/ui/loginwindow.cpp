@@ -123,6 +123,9 @@ void LoginWindow::doLogin()
                                     + QStringLiteral("\n\nCheck the database file and log in again, or cancel."));
         return;
     }
+    // An old database converted at this opening: say what was kept and what was not.
+    if (const QString notice = connection_.takeNotice(); !notice.isEmpty())
+        Messages::information(this, notice);
     done_ = true;
     Q_EMIT loggedIn();
 }
