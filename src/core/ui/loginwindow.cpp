@@ -3,18 +3,17 @@
 #include "keyfilters.h"
 #include "messages.h"
 #include "pictures.h"
+#include "placement.h"
 
 #include "core/connection.h"
 #include "core/settings.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -90,11 +89,7 @@ LoginWindow::LoginWindow(Connection& connection, const Settings& settings, QWidg
 void LoginWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     activateWindow();
 }
 

@@ -1,11 +1,10 @@
 #include "splashwindow.h"
 
 #include "pictures.h"
+#include "placement.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 SplashWindow::SplashWindow(const QString& productTitle, int tickMs, QWidget* parent)
@@ -26,11 +25,7 @@ SplashWindow::SplashWindow(const QString& productTitle, int tickMs, QWidget* par
 void SplashWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    centreOnScreen(this);
     activateWindow();
     setFocus();
 }
