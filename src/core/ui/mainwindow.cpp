@@ -17,12 +17,14 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -60,7 +62,12 @@ MainWindow::MainWindow(Connection& connection, Settings& settings, const QString
     buildMenus();
     buildToolBar();
     buildStatusBar();
-    resize(1024, 720);
+    // The working windows are large (the layout window shows a cheque leaf at full size):
+    // the main window takes the whole screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableSize());
+    else
+        resize(1024, 720);
 
     if (!connection_.isOpen()) {
         if (auto s = connection_.open(); !s)

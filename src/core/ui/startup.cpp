@@ -67,5 +67,5 @@ void Startup::showMainWindow()
     main_ = new MainWindow(*connection_, settings_, options_.programFolder);
     connect(main_, &MainWindow::exitRequested, this, &Startup::ended);
     connect(main_, &MainWindow::closed, this, &Startup::ended);
-    main_->show();
+    main_->showMaximized();
 }
