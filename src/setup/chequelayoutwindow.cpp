@@ -6,7 +6,7 @@
 
 #include "core/bankstore.h"
 #include "core/database.h"
-#include "core/fontspec.h"
+#include "core/fontstring.h"
 #include "core/fontstore.h"
 #include "core/handover.h"
 #include "core/settings.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/fontspec.h"
+#include "core/fontstring.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 // The database file, the program connection and the table stores on real temporary files.
 #include "core/bankstore.h"
 #include "core/chequestore.h"
-#include "core/fontspec.h"
+#include "core/fontstring.h"
 #include "core/fontstore.h"
 #include "core/sizestore.h"
 #include "support/testsupport.h"

@@ -1,6 +1,6 @@
 // Pure rules: amount in words, money, centimetres and twips, font strings, child placement.
 #include "core/amountwords.h"
-#include "core/fontspec.h"
+#include "core/fontstring.h"
 #include "core/money.h"
 #include "core/units.h"
 #include "support/testsupport.h"

@@ -1,7 +1,7 @@
 // The cheque layout window on a real database: positions typed or dragged, fonts, the book
 // range and saving.
 #include "core/bankstore.h"
-#include "core/fontspec.h"
+#include "core/fontstring.h"
 #include "core/fontstore.h"
 #include "core/handover.h"
 #include "core/ui/childwindow.h"

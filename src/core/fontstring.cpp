@@ -1,4 +1,4 @@
-#include "fontspec.h"
+#include "fontstring.h"
 
 #include <QLocale>
 
