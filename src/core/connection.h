@@ -26,7 +26,8 @@ public:
     QString takeNotice();
     void close();
     bool isOpen() const { return db_ != nullptr; }
-    Database& db() { return *db_; }
+    // While closed, a stand-in on which every statement fails with a message.
+    Database& db() { return db_ ? *db_ : Database::closed(); }
 
     // Opens a file as a cheque database with a key; used for the checks of copies too.
     static Result<std::unique_ptr<Database>> openFile(const QString& path, const QByteArray& key);

@@ -8,6 +8,11 @@
 
 namespace {
 
+QString notOpen()
+{
+    return QStringLiteral("the database is not open");
+}
+
 QString messageOf(sqlite3* handle)
 {
     return handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("out of memory");
@@ -44,8 +49,9 @@ Statement::~Statement()
 
 Statement& Statement::reset()
 {
-    error_.clear();
+    // A statement that never prepared keeps the reason.
     if (stmt_) {
+        error_.clear();
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
     }
@@ -231,10 +237,21 @@ Result<std::unique_ptr<Database>> Database::create(const QString& path, const QB
     return openHandle(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
 }
 
+Database& Database::closed()
+{
+    static Database none(nullptr, QString());
+    return none;
+}
+
 Statement Database::prepare(const char* sql)
 {
     sqlite3_stmt* stmt = nullptr;
     Statement result;
+    if (!handle_) {
+        result.db_ = this;
+        result.error_ = notOpen();
+        return result;
+    }
     if (sqlite3_prepare_v2(handle_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
         result.db_ = this;
         result.error_ = messageOf(handle_);
@@ -245,6 +262,8 @@ Statement Database::prepare(const char* sql)
 
 Status Database::exec(const char* sql)
 {
+    if (!handle_)
+        return Status::failure(notOpen());
     char* message = nullptr;
     if (sqlite3_exec(handle_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
         const QString text = message ? QString::fromUtf8(message) : messageOf(handle_);
@@ -256,12 +275,12 @@ Status Database::exec(const char* sql)
 
 QString Database::lastError() const
 {
-    return messageOf(handle_);
+    return handle_ ? messageOf(handle_) : notOpen();
 }
 
 int Database::changes() const
 {
-    return sqlite3_changes(handle_);
+    return handle_ ? sqlite3_changes(handle_) : 0;
 }
 
 // ---- Transaction ----

@@ -75,6 +75,8 @@ public:
                                                    OpenFailure* why = nullptr);
     // Creates a new keyed database file (the file must not exist).
     static Result<std::unique_ptr<Database>> create(const QString& path, const QByteArray& key);
+    // Stands in for a connection that is not open: every statement on it fails with a message.
+    static Database& closed();
 
     const QString& path() const { return path_; }
 

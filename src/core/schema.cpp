@@ -2,6 +2,8 @@
 
 #include "database.h"
 
+#include <QByteArray>
+
 namespace Schema {
 
 namespace {
@@ -76,7 +78,7 @@ Status create(Database& db)
         if (auto s = db.exec(sql); !s)
             return s;
     }
-    if (auto s = db.exec("PRAGMA user_version = 1"); !s)
+    if (auto s = db.exec(("PRAGMA user_version = " + QByteArray::number(Version)).constData()); !s)
         return s;
     return tx.commit();
 }

@@ -153,6 +153,26 @@ private Q_SLOTS:
         QVERIFY(ws.connection->isOpen());
     }
 
+    // The menus come back while the window is open (the main window's activation), so the other
+    // mode can be chosen: OK still does what the open window says.
+    void okDoesWhatTheWindowShows()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        const QString copy = ws.path(QStringLiteral("saved/Cheque.orv"));
+        createChequeDatabase(copy, ws.settings->databasePassword());
+        const QByteArray live = contents(ws.databasePath());
+        Opened o(ws, QStringLiteral("Backup"), ws.path(QStringLiteral("saved")));
+        handOver().backupMode = QStringLiteral("Restore");
+        QCOMPARE(o.host.workspace->open<BackupWindow>(), o.window);
+        QCOMPARE(o.window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Data Backup"));
+        o.pressOk();
+        QVERIFY(Messages::takeShown().isEmpty());
+        QCOMPARE(contents(ws.databasePath()), live);
+        QCOMPARE(contents(copy), live);
+    }
+
     void backupOntoItselfChangesNothing()
     {
         TestWorkspace ws;

@@ -285,6 +285,31 @@ private Q_SLOTS:
         QCOMPARE(ChequeStore(db).firstStartingWith(ChequeTextColumn::PayTo, QStringLiteral("O%")).value(), std::nullopt);
     }
 
+    // A connection that could not be opened (or was closed around a copy) fails every read and
+    // write with a message instead of taking the program down.
+    void closedConnectionFailsEveryCall()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Connection& conn = ws.connect();
+        conn.close();
+        QVERIFY(!conn.isOpen());
+        Database& db = conn.db();
+        QVERIFY(!BankStore(db).names().ok());
+        QVERIFY(!BankStore(db).insert(bank(1, QStringLiteral("AXB Bank"))).ok());
+        QVERIFY(!BankStore(db).rename(1, QStringLiteral("New Bank")).ok());
+        QVERIFY(!ChequeStore(db).insert(cheque(QStringLiteral("AXB Bank"), 1)).ok());
+        QVERIFY(!ChequeStore(db).nextChequeNo(QStringLiteral("AXB Bank")).ok());
+        QVERIFY(!FontStore(db).save(ChequeFonts{QStringLiteral("AXB Bank"), {}}).ok());
+        const Status s = SizeStore(db).replace(4096);
+        QVERIFY(!s.ok());
+        QVERIFY2(s.error().contains(QLatin1String("not open")), qPrintable(s.error()));
+        QVERIFY(db.exec("SELECT 1").error().contains(QLatin1String("not open")));
+        QCOMPARE(db.changes(), 0);
+        QVERIFY(conn.open().ok());
+        QVERIFY(BankStore(conn.db()).names().ok());
+    }
+
     void sizeTableHoldsOneRow()
     {
         TestWorkspace ws;

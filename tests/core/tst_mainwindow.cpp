@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <sys/resource.h>
@@ -220,6 +221,24 @@ private Q_SLOTS:
         QCOMPARE(closed.count(), 0);
         QVERIFY(!QDir(ws.path(QStringLiteral("AutoBackup"))).exists());
         QCOMPARE(SizeStore(*ws.reopen()).rowCount().value(), 0);
+    }
+
+    // The program ends by leaving the event loop, which closes every shown top-level window:
+    // after Exit that close must not run the close handling either.
+    void exitThroughTheApplicationMakesNoBackup()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Shown s(ws);
+        s.action("mnuAbout")->trigger();
+        QSignalSpy closed(&s.main, &MainWindow::closed);
+        connect(&s.main, &MainWindow::exitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        QTimer::singleShot(0, &s.main, [&] { s.action("btnExit")->trigger(); });
+        QApplication::exec();
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(!QDir(ws.path(QStringLiteral("AutoBackup"))).exists());
+        QCOMPARE(SizeStore(*ws.reopen()).rowCount().value(), 0);
+        QVERIFY(s.main.workspace().window<AboutWindow>()->isLoaded());  // no unload handling ran
     }
 
     // A copy that breaks off leaves the previous backup whole and says so; the program still ends.

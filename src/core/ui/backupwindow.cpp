@@ -147,10 +147,10 @@ QString BackupWindow::folder() const
 
 void BackupWindow::onLoad()
 {
-    const bool restore = handOver().backupMode == QLatin1String("Restore");
-    setWindowTitle(restore ? QStringLiteral("Telquor - Restore") : QStringLiteral("Telquor - Backup"));
+    restore_ = handOver().backupMode == QLatin1String("Restore");
+    setWindowTitle(restore_ ? QStringLiteral("Telquor - Restore") : QStringLiteral("Telquor - Backup"));
     subWindow()->setWindowTitle(windowTitle());
-    label1_->setText(restore ? QStringLiteral("Data Restore") : QStringLiteral("Data Backup"));
+    label1_->setText(restore_ ? QStringLiteral("Data Restore") : QStringLiteral("Data Backup"));
     if (auto s = workspace().connection().open(); !s)
         Messages::warning(this, s.error());
     fillDrives();
@@ -163,7 +163,7 @@ void BackupWindow::ok()
     const QString target = folder();
     Connection& connection = workspace().connection();
     Status done;
-    if (handOver().backupMode == QLatin1String("Restore")) {
+    if (restore_) {
         if (!QFileInfo::exists(Backup::copyPath(target))) {
             Messages::information(this, QStringLiteral("File Not Found"), Telquor);
             return;

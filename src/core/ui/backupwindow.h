@@ -36,4 +36,6 @@ private:
     QFileSystemModel* folders_;
     QPushButton* command1_;
     QPushButton* command2_;
+    // The mode shown since loading; the hand-over value may change while the window is open.
+    bool restore_ = false;
 };

@@ -155,7 +155,7 @@ void MainWindow::buildToolBar()
         {"btnDataRestore", "Data Restore", Tool::Restore, [this] { openBackup(QStringLiteral("Restore")); }},
         {"btnHelp", "Help", Tool::Help, [this] { startHelp(); }},
         {"btnAbout", "About", Tool::About, [this] { openAbout(); }},
-        {"btnExit", "Exit", Tool::Exit, [this] { Q_EMIT exitRequested(); }},
+        {"btnExit", "Exit", Tool::Exit, [this] { exit(); }},
     };
     for (const auto& b : buttons) {
         QAction* action = namedAction(toolBarMain_, b.name, QString::fromLatin1(b.text));
@@ -220,8 +220,19 @@ bool MainWindow::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+void MainWindow::exit()
+{
+    exiting_ = true;
+    Q_EMIT exitRequested();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Leaving the event loop closes the shown windows; after Exit that runs no close handling.
+    if (exiting_) {
+        event->accept();
+        return;
+    }
     area_->closeAllSubWindows();
     for (const QMdiSubWindow* sub : area_->subWindowList()) {
         if (sub->isVisible()) {  // a working window refused to close

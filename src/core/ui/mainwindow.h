@@ -49,6 +49,7 @@ private:
     enum class Report { DateWise, ChequeNoWise, PartyWise, ListToPrint };
     void openReport(Report report);
     void startHelp();
+    void exit();
 
     Connection& connection_;
     Settings& settings_;
@@ -62,4 +63,5 @@ private:
     QAction* mnuReport_ = nullptr;
     QAction* mnuUtility_ = nullptr;
     QLabel* panels_[6] = {};
+    bool exiting_ = false;
 };
