@@ -114,6 +114,9 @@ void BankEditorWindow::refuse(const QString& text, QLineEdit* box)
 
 void BankEditorWindow::ok()
 {
+    // Modify without a bank has nothing to rename, whatever the boxes hold.
+    if (mode_ == QLatin1String("Modify") && !bankCode_)
+        return refuse(QStringLiteral("Select Proper Row"), nullptr);
     // A name or code of blanks only is as good as none.
     if (name_->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Please Enter Bank Name"), name_);
@@ -164,10 +167,6 @@ bool BankEditorWindow::addBank(const QString& name)
 
 bool BankEditorWindow::renameBank(const QString& name)
 {
-    if (!bankCode_) {
-        refuse(QStringLiteral("Select Proper Row"), nullptr);
-        return false;
-    }
     BankStore banks(db());
     const Result<bool> taken = banks.nameTaken(name, *bankCode_);
     if (!taken) {

@@ -453,6 +453,8 @@ private Q_SLOTS:
         handOver().selectedKey = QStringLiteral("9");  // gone since the list was read
         f.host->workspace->open<BankEditorWindow>();
         QCOMPARE(f.codeBox()->text(), QStringLiteral("1"));
+        f.editorButton("Command1")->click();  // the empty name box is not what is wrong
+        QCOMPARE(shownTexts(), QStringList{"Select Proper Row"});
         f.nameBox()->setText(QStringLiteral("Other Bank"));
         f.editorButton("Command1")->click();
         QCOMPARE(shownTexts(), QStringList{"Select Proper Row"});
