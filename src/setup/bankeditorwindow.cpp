@@ -114,8 +114,9 @@ void BankEditorWindow::refuse(const QString& text, QLineEdit* box)
 
 void BankEditorWindow::ok()
 {
-    // Modify without a bank has nothing to rename, whatever the boxes hold.
-    if (mode_ == QLatin1String("Modify") && !bankCode_)
+    // Modify or View opened without a bank (an empty list row) has no bank to act on, whatever
+    // the boxes hold.
+    if (mode_ != QLatin1String("Add") && !bankCode_)
         return refuse(QStringLiteral("Select Proper Row"), nullptr);
     // A name or code of blanks only is as good as none.
     if (name_->text().trimmed().isEmpty())

@@ -121,6 +121,9 @@ private Q_SLOTS:
         QVERIFY(f.editor()->isLoaded());
         QCOMPARE(f.codeBox()->text(), QStringLiteral("1"));
         QCOMPARE(f.nameBox()->text(), QString());
+        f.editorButton("Command1")->click();  // not "Please Enter Bank Name" in a box that is disabled
+        QCOMPARE(shownTexts(), QStringList{"Select Proper Row"});
+        QCOMPARE(f.bankNames(), QStringList());
     }
 
     void searchTypedIntoTheGrid()
