@@ -114,6 +114,10 @@ void BankEditorWindow::refuse(const QString& text, QLineEdit* box)
 
 void BankEditorWindow::ok()
 {
+    // Modify or View opened without a bank (an empty list row) has no bank to act on, whatever
+    // the boxes hold.
+    if (mode_ != QLatin1String("Add") && !bankCode_)
+        return refuse(QStringLiteral("Select Proper Row"), nullptr);
     // A name or code of blanks only is as good as none.
     if (name_->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Please Enter Bank Name"), name_);
@@ -164,10 +168,6 @@ bool BankEditorWindow::addBank(const QString& name)
 
 bool BankEditorWindow::renameBank(const QString& name)
 {
-    if (!bankCode_) {
-        refuse(QStringLiteral("Select Proper Row"), nullptr);
-        return false;
-    }
     BankStore banks(db());
     const Result<bool> taken = banks.nameTaken(name, *bankCode_);
     if (!taken) {

@@ -208,6 +208,13 @@ void ChequeLayoutWindow::setKeyboardOrder()
 
 void ChequeLayoutWindow::onLoad()
 {
+    readBankNames();
+    setViewMode(handOver().editMode == QLatin1String("View"));
+    selectBank(bankBox_->count() > 0 ? bankBox_->itemText(0) : QString());
+}
+
+void ChequeLayoutWindow::readBankNames()
+{
     {
         const QSignalBlocker blocker(bankBox_);
         bankBox_->clear();
@@ -217,12 +224,13 @@ void ChequeLayoutWindow::onLoad()
         bankBox_->addItems(*names);
     else
         Messages::critical(this, tr("The banks could not be read.\n%1").arg(names.error()));
-    setViewMode(handOver().editMode == QLatin1String("View"));
-    selectBank(bankBox_->count() > 0 ? bankBox_->itemText(0) : QString());
 }
 
 void ChequeLayoutWindow::showBank(const QString& bankName)
 {
+    // The window may have stayed open while the bank editor added or renamed this bank.
+    if (!bankName.isEmpty() && bankBox_->findText(bankName, Qt::MatchFixedString) < 0)
+        readBankNames();
     setViewMode(handOver().editMode == QLatin1String("View"));
     selectBank(bankName);
 }

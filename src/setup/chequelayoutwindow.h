@@ -38,6 +38,7 @@ protected:
 private:
     void buildControls();
     void setKeyboardOrder();
+    void readBankNames();
     void setViewMode(bool view);
     void selectBank(const QString& bankName);
     void clearBoxes();

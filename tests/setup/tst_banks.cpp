@@ -121,6 +121,9 @@ private Q_SLOTS:
         QVERIFY(f.editor()->isLoaded());
         QCOMPARE(f.codeBox()->text(), QStringLiteral("1"));
         QCOMPARE(f.nameBox()->text(), QString());
+        f.editorButton("Command1")->click();  // not "Please Enter Bank Name" in a box that is disabled
+        QCOMPARE(shownTexts(), QStringList{"Select Proper Row"});
+        QCOMPARE(f.bankNames(), QStringList());
     }
 
     void searchTypedIntoTheGrid()
@@ -453,6 +456,8 @@ private Q_SLOTS:
         handOver().selectedKey = QStringLiteral("9");  // gone since the list was read
         f.host->workspace->open<BankEditorWindow>();
         QCOMPARE(f.codeBox()->text(), QStringLiteral("1"));
+        f.editorButton("Command1")->click();  // the empty name box is not what is wrong
+        QCOMPARE(shownTexts(), QStringList{"Select Proper Row"});
         f.nameBox()->setText(QStringLiteral("Other Bank"));
         f.editorButton("Command1")->click();
         QCOMPARE(shownTexts(), QStringList{"Select Proper Row"});

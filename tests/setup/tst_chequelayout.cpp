@@ -525,6 +525,35 @@ private Q_SLOTS:
         QVERIFY(!f.storedFonts(QString()));
     }
 
+    // A bank added or renamed while the window stayed open (the bank editor can run beside it)
+    // is found when the bank list hands it over, and its layout is saved.
+    void bankChangedWhileOpenIsShownAndSaved_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("bank");
+        QTest::newRow("added") << "add" << "Canara Bank";
+        QTest::newRow("renamed") << "rename" << "SBI";
+    }
+    void bankChangedWhileOpenIsShownAndSaved()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, bank);
+        Fixture f;
+        ChequeLayoutWindow* w = f.open(Andhra);
+        BankStore banks(f.ws.connection->db());
+        QVERIFY(change == QLatin1String("add") ? banks.insert(newBank(3, bank)).ok() : banks.rename(2, bank).ok());
+        f.open(bank);
+        QVERIFY(w->isLoaded());
+        QCOMPARE(f.control<QComboBox>(QStringLiteral("Combo3"))->currentText(), bank);
+        QCOMPARE(f.control<QGroupBox>(QStringLiteral("Frame1"))->title(), bank);
+        QCOMPARE(f.left(ItemPayTo)->text(), QStringLiteral("2.60"));
+        QTest::keyClicks(f.left(ItemChequeNo), QStringLiteral("3"));
+        f.click(QStringLiteral("Command1_0"));
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(f.stored(bank).positions[ItemChequeNo].left, std::optional<double>(1728.0));
+        QVERIFY(f.storedFonts(bank));
+    }
+
     // Positions typed but not saved survive switching to another child window and back;
     // Cancel drops them.
     void unsavedPositionsSurviveActivation()
