@@ -408,6 +408,12 @@ bool ChequeLayoutWindow::save()
         return refuse(stored.error());
     if (!stored.value())
         return refuse(tr("The bank no longer exists."));
+    // The code may since have passed to another bank (deleted, then a new one added), or the
+    // bank may have a new name: never write these positions into a bank the user did not choose.
+    if (stored.value()->name.compare(bankBox_->currentText(), Qt::CaseInsensitive) != 0)
+        return refuse(tr("The bank \"%1\" was renamed or replaced while this window was open. "
+                         "Choose the bank again from the list.")
+                          .arg(bankBox_->currentText()));
     ChequeLayout layout = *stored.value();
     for (int i = 0; i < LayoutItemCount; ++i) {
         // A box that is no number (one left empty) keeps the stored position.

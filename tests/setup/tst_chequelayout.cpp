@@ -482,6 +482,26 @@ private Q_SLOTS:
         QVERIFY(!f.storedFonts(State));
     }
 
+    // The bank's code passed to another bank while the window was open (deleted, then a new
+    // bank added with the freed code): its positions are not written into the new bank.
+    void codeTakenOverByAnotherBankIsRefused()
+    {
+        Fixture f;
+        ChequeLayoutWindow* w = f.open(State);
+        QTest::keyClicks(f.left(ItemChequeNo), QStringLiteral("3"));
+        Database& db = f.ws.connection->db();
+        QVERIFY(BankStore(db).remove(2));
+        QVERIFY(BankStore(db).insert(newBank(2, QStringLiteral("Vijaya Bank"))));
+        const ChequeLayout before = f.stored(QStringLiteral("Vijaya Bank"));
+        f.click(QStringLiteral("Command1_0"));
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(QLatin1String("renamed or replaced")), qPrintable(shown[0].text));
+        QVERIFY(w->isLoaded());
+        QCOMPARE(f.stored(QStringLiteral("Vijaya Bank")), before);
+        QVERIFY(!f.storedFonts(QStringLiteral("Vijaya Bank")));
+    }
+
     // View shows the layout and writes nothing, not even a font row for a bank without one.
     void viewWritesNothing()
     {
