@@ -254,6 +254,7 @@ private Q_SLOTS:
         QCOMPARE(cut[0]->lines, QStringList{longText});
         QVERIFY(cut[0]->cut);
         QCOMPARE(cut[0]->rect, QRectF(3000, 20, 2500, 240));
+        QVERIFY(!cut[1]->cut);
     }
 
     void sumIsExact_data()
