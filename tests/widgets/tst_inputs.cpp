@@ -1,8 +1,8 @@
 // Key filters, Enter to the next field and type-ahead completion on real widgets.
 #include "core/chequestore.h"
 #include "core/completionsource.h"
-#include "core/ui/autocomplete.h"
-#include "core/ui/keyfilters.h"
+#include "widgets/autocomplete.h"
+#include "widgets/keyfilters.h"
 #include "support/testsupport.h"
 
 #include <QApplication>

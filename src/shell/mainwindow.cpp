@@ -3,15 +3,14 @@
 #include "aboutwindow.h"
 #include "backupwindow.h"
 #include "lockkeys.h"
-#include "messages.h"
-#include "pictures.h"
-#include "workspace.h"
+#include "widgets/messages.h"
+#include "widgets/pictures.h"
+#include "widgets/workspace.h"
 
 #include "core/backupfiles.h"
 #include "core/connection.h"
-#include "core/handover.h"
 #include "core/settings.h"
-#include "setup/navigation.h"
+#include "setup/setupwindows.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -86,10 +85,10 @@ void MainWindow::buildMenus()
     mnuMaster_ = master->menuAction();
     QAction* bank = namedAction(master, "mnuBank", QStringLiteral("&Bank"));
     master->addAction(bank);
-    connect(bank, &QAction::triggered, this, [this] { openBanks(QStringLiteral("Bank")); });
+    connect(bank, &QAction::triggered, this, [this] { openBanks(BankListKind::Bank); });
     QAction* setup = namedAction(master, "mnuSetup", QStringLiteral("&Cheque Setup"));
     master->addAction(setup);
-    connect(setup, &QAction::triggered, this, [this] { openBanks(QStringLiteral("Cheque")); });
+    connect(setup, &QAction::triggered, this, [this] { openBanks(BankListKind::Cheque); });
 
     // Entry and Print have no items: choosing the menu acts.
     mnuEntry_ = namedAction(bar, "mnuEntry", QStringLiteral("&Entry"));
@@ -124,8 +123,8 @@ void MainWindow::buildMenus()
     QAction* help = namedAction(utility, "mnuHelp", QStringLiteral("&Help"));
     QAction* about = namedAction(utility, "mnuAbout", QStringLiteral("&About"));
     utility->addActions({backUp, restore, help, about});
-    connect(backUp, &QAction::triggered, this, [this] { openBackup(QStringLiteral("Backup")); });
-    connect(restore, &QAction::triggered, this, [this] { openBackup(QStringLiteral("Restore")); });
+    connect(backUp, &QAction::triggered, this, [this] { openBackup(BackupWindow::Mode::Backup); });
+    connect(restore, &QAction::triggered, this, [this] { openBackup(BackupWindow::Mode::Restore); });
     connect(help, &QAction::triggered, this, &MainWindow::startHelp);
     connect(about, &QAction::triggered, this, &MainWindow::openAbout);
 
@@ -148,11 +147,11 @@ void MainWindow::buildToolBar()
         Tool picture;
         std::function<void()> act;
     } buttons[] = {
-        {"btnBank", "&Bank", Tool::Bank, [this] { openBanks(QStringLiteral("Bank")); }},
-        {"btnChequeSetup", "&Cheque Setup", Tool::ChequeSetup, [this] { openBanks(QStringLiteral("Cheque")); }},
+        {"btnBank", "&Bank", Tool::Bank, [this] { openBanks(BankListKind::Bank); }},
+        {"btnChequeSetup", "&Cheque Setup", Tool::ChequeSetup, [this] { openBanks(BankListKind::Cheque); }},
         {"btnEntry", "&Entry", Tool::Entry, [this] { openChequeList(); }},
-        {"btnDataBackup", "&Data Backup", Tool::Backup, [this] { openBackup(QStringLiteral("Backup")); }},
-        {"btnDataRestore", "Data Restore", Tool::Restore, [this] { openBackup(QStringLiteral("Restore")); }},
+        {"btnDataBackup", "&Data Backup", Tool::Backup, [this] { openBackup(BackupWindow::Mode::Backup); }},
+        {"btnDataRestore", "Data Restore", Tool::Restore, [this] { openBackup(BackupWindow::Mode::Restore); }},
         {"btnHelp", "Help", Tool::Help, [this] { startHelp(); }},
         {"btnAbout", "About", Tool::About, [this] { openAbout(); }},
         {"btnExit", "Exit", Tool::Exit, [this] { exit(); }},
@@ -246,16 +245,16 @@ void MainWindow::closeEvent(QCloseEvent* event)
     Q_EMIT closed();
 }
 
-void MainWindow::openBanks(const QString& kind)
+void MainWindow::openBanks(BankListKind kind)
 {
-    handOver().listKind = kind;
-    ::openBankList(*workspace_);
+    ::openBankList(*workspace_, kind);
 }
 
-void MainWindow::openBackup(const QString& mode)
+void MainWindow::openBackup(BackupWindow::Mode mode)
 {
-    handOver().backupMode = mode;
-    workspace_->open<BackupWindow>();
+    BackupWindow* backup = workspace_->window<BackupWindow>();
+    backup->setMode(mode);
+    backup->load();
 }
 
 void MainWindow::openAbout()

@@ -1,11 +1,10 @@
 // The backup and restore window, the copy through a temporary file, and the about window.
 #include "core/backupfiles.h"
 #include "core/bankstore.h"
-#include "core/handover.h"
-#include "core/ui/aboutwindow.h"
-#include "core/ui/backupwindow.h"
-#include "core/ui/messages.h"
-#include "core/ui/urlopener.h"
+#include "shell/aboutwindow.h"
+#include "shell/backupwindow.h"
+#include "widgets/messages.h"
+#include "widgets/urlopener.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -40,8 +39,9 @@ void write(const QString& path, const QByteArray& bytes)
 struct Opened {
     Opened(TestWorkspace& ws, const QString& mode, const QString& folder) : host(ws)
     {
-        handOver().backupMode = mode;
-        window = host.workspace->open<BackupWindow>();
+        window = host.workspace->window<BackupWindow>();
+        window->setMode(mode == QLatin1String("Restore") ? BackupWindow::Mode::Restore : BackupWindow::Mode::Backup);
+        window->load();
         window->chooseFolder(folder);
     }
     void pressOk() { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
@@ -164,7 +164,7 @@ private Q_SLOTS:
         createChequeDatabase(copy, ws.settings->databasePassword());
         const QByteArray live = contents(ws.databasePath());
         Opened o(ws, QStringLiteral("Backup"), ws.path(QStringLiteral("saved")));
-        handOver().backupMode = QStringLiteral("Restore");
+        o.window->setMode(BackupWindow::Mode::Restore);
         QCOMPARE(o.host.workspace->open<BackupWindow>(), o.window);
         QCOMPARE(o.window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Data Backup"));
         o.pressOk();

@@ -1,4 +1,7 @@
 #pragma once
+#include "backupwindow.h"
+#include "setup/setupwindows.h"
+
 #include <QMainWindow>
 
 #include <memory>
@@ -41,8 +44,8 @@ private:
     void refreshStatusBar();
     void lockMenus(bool locked);
 
-    void openBanks(const QString& kind);
-    void openBackup(const QString& mode);
+    void openBanks(BankListKind kind);
+    void openBackup(BackupWindow::Mode mode);
     void openAbout();
     void openChequeList();
     void openPrintDialog();

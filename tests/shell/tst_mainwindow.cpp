@@ -1,12 +1,11 @@
 // The main window: its menus and toolbar, the menu lock, Help, and the automatic backup on close.
 #include "core/backupfiles.h"
-#include "core/handover.h"
 #include "core/sizestore.h"
-#include "core/ui/aboutwindow.h"
-#include "core/ui/backupwindow.h"
-#include "core/ui/mainwindow.h"
-#include "core/ui/messages.h"
-#include "core/ui/workspace.h"
+#include "shell/aboutwindow.h"
+#include "shell/backupwindow.h"
+#include "shell/mainwindow.h"
+#include "widgets/messages.h"
+#include "widgets/workspace.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -109,14 +108,14 @@ private Q_SLOTS:
     void actionsOpenTheirWindows_data()
     {
         QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("listKind");
+        QTest::addColumn<QString>("heading");  // the bank list's heading, for its two kinds
         QTest::addColumn<QString>("window");  // objectName of the child window opened
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("Master > Bank") << "mnuBank" << "Bank" << "" << "";
-        QTest::newRow("Master > Cheque Setup") << "mnuSetup" << "Cheque" << "" << "";
-        QTest::newRow("button Bank") << "btnBank" << "Bank" << "" << "";
-        QTest::newRow("button Cheque Setup") << "btnChequeSetup" << "Cheque" << "" << "";
+        QTest::newRow("Master > Bank") << "mnuBank" << "Bank Detail" << "frmBankDetail" << "Telquor";
+        QTest::newRow("Master > Cheque Setup") << "mnuSetup" << "Cheque SetUp" << "frmBankDetail" << "Telquor";
+        QTest::newRow("button Bank") << "btnBank" << "Bank Detail" << "frmBankDetail" << "Telquor";
+        QTest::newRow("button Cheque Setup") << "btnChequeSetup" << "Cheque SetUp" << "frmBankDetail" << "Telquor";
         QTest::newRow("Utility > Back Up") << "mnuBackUp" << "" << "FrmBackup" << "Telquor - Backup";
         QTest::newRow("Utility > Restore") << "mnuRestore" << "" << "FrmBackup" << "Telquor - Restore";
         QTest::newRow("button Data Backup") << "btnDataBackup" << "" << "FrmBackup" << "Telquor - Backup";
@@ -127,22 +126,20 @@ private Q_SLOTS:
     void actionsOpenTheirWindows()
     {
         QFETCH(QString, action);
-        QFETCH(QString, listKind);
+        QFETCH(QString, heading);
         QFETCH(QString, window);
         QFETCH(QString, title);
         TestWorkspace ws;
         ws.createDatabase();
         Shown s(ws);
-        handOver().listKind.clear();
         QVERIFY(s.action(qPrintable(action))->isEnabled());
         s.action(qPrintable(action))->trigger();
-        QCOMPARE(handOver().listKind, listKind);
-        if (window.isEmpty())
-            return;
         QMdiSubWindow* sub = s.main.findChild<QMdiArea*>()->activeSubWindow();
         QVERIFY(sub && sub->isVisible());
         QCOMPARE(sub->widget()->objectName(), window);
         QCOMPARE(sub->windowTitle(), title);
+        if (!heading.isEmpty())
+            QCOMPARE(sub->widget()->findChild<QLabel*>(QStringLiteral("Label1"))->text(), heading);
     }
 
     void menuLock()

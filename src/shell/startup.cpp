@@ -2,7 +2,7 @@
 
 #include "loginwindow.h"
 #include "mainwindow.h"
-#include "pictures.h"
+#include "widgets/pictures.h"
 #include "splashwindow.h"
 
 #include "core/connection.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "childwindow.h"
+#include "widgets/childwindow.h"
 
 
 // The about window (frmAbout): the maker's details from the settings, and a button that opens

@@ -1,5 +1,5 @@
 // The list grid: its model, the search typed into it, the re-ordering by column.
-#include "core/ui/listgrid.h"
+#include "widgets/listgrid.h"
 #include "support/testsupport.h"
 
 #include <QAbstractItemModelTester>

@@ -1,13 +1,12 @@
 #include "backupwindow.h"
 
-#include "keypreview.h"
-#include "messages.h"
-#include "pictures.h"
-#include "workspace.h"
+#include "widgets/keypreview.h"
+#include "widgets/messages.h"
+#include "widgets/pictures.h"
+#include "widgets/workspace.h"
 
 #include "core/backupfiles.h"
 #include "core/connection.h"
-#include "core/handover.h"
 #include "core/settings.h"
 
 #include <QComboBox>
@@ -147,7 +146,7 @@ QString BackupWindow::folder() const
 
 void BackupWindow::onLoad()
 {
-    restore_ = handOver().backupMode == QLatin1String("Restore");
+    restore_ = nextRestore_;
     setWindowTitle(restore_ ? QStringLiteral("Telquor - Restore") : QStringLiteral("Telquor - Backup"));
     subWindow()->setWindowTitle(windowTitle());
     label1_->setText(restore_ ? QStringLiteral("Data Restore") : QStringLiteral("Data Backup"));

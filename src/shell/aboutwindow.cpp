@@ -1,9 +1,9 @@
 #include "aboutwindow.h"
 
-#include "keypreview.h"
-#include "pictures.h"
-#include "urlopener.h"
-#include "workspace.h"
+#include "widgets/keypreview.h"
+#include "widgets/pictures.h"
+#include "widgets/urlopener.h"
+#include "widgets/workspace.h"
 
 #include "core/settings.h"
 

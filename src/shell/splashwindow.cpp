@@ -1,7 +1,7 @@
 #include "splashwindow.h"
 
-#include "pictures.h"
-#include "placement.h"
+#include "widgets/pictures.h"
+#include "widgets/placement.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "core/bankstore.h"
 #include "core/chequestore.h"
 #include "core/fontstore.h"
-#include "core/jetimport.h"
+#include "import/jetimport.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -32,6 +32,12 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
+}
+
+// The login's opening of the database, which converts an old file in its place.
+Result<QString> openAtLogin(TestWorkspace& ws)
+{
+    return JetImport::openConverting(*ws.connection);
 }
 
 QByteArray fixture()
@@ -159,9 +165,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         TestWorkspace ws;
         writeBytes(ws.databasePath(), file);
-        const Status s = ws.connection->open();
+        const auto s = openAtLogin(ws);
         QVERIFY2(s.ok(), qPrintable(s.error()));
-        QCOMPARE(ws.connection->takeNotice(), QString());
+        QCOMPARE(s.value(), QString());
 
         // The Jet file is kept as it was under a name that says what it is; nothing else is left.
         const auto files = folderContents(ws);
@@ -191,14 +197,14 @@ private Q_SLOTS:
         writeBytes(ws.databasePath(), fixture());
         ws.settings->setValue(Settings::DatabasePassword, password);
         const auto before = folderContents(ws);
-        const Status s = ws.connection->open();
+        const auto s = openAtLogin(ws);
         QVERIFY(!s.ok());
         QVERIFY2(s.error().contains(QLatin1String("password is wrong")), qPrintable(s.error()));
         QVERIFY(!ws.connection->isOpen());
         QCOMPARE(folderContents(ws), before);
 
         ws.settings->setValue(Settings::DatabasePassword, Settings::shippedValue(Settings::DatabasePassword));
-        QVERIFY(ws.connection->open().ok());
+        QVERIFY(openAtLogin(ws).ok());
     }
 
     void refusesDamagedAndForeignFiles_data()
@@ -229,7 +235,7 @@ private Q_SLOTS:
         TestWorkspace ws;
         writeBytes(ws.databasePath(), file);
         const auto before = folderContents(ws);
-        const Status s = ws.connection->open();
+        const auto s = openAtLogin(ws);
         QVERIFY(!s.ok());
         QVERIFY2(s.error().contains(reason), qPrintable(s.error()));
         QCOMPARE(folderContents(ws), before);
@@ -243,7 +249,7 @@ private Q_SLOTS:
             TestWorkspace ws;
             writeBytes(ws.databasePath(), jet.left(pages * 4096));
             const auto before = folderContents(ws);
-            const Status s = ws.connection->open();
+            const auto s = openAtLogin(ws);
             QVERIFY2(!s.ok(), qPrintable(QStringLiteral("%1 pages converted").arg(pages)));
             QCOMPARE(folderContents(ws), before);
         }
@@ -256,7 +262,7 @@ private Q_SLOTS:
         // Something in the way of the new database's temporary file.
         QVERIFY(QDir(ws.dir.path()).mkpath(QStringLiteral("cheque.Orv.converting/inside")));
         const auto before = folderContents(ws);
-        const Status s = ws.connection->open();
+        const auto s = openAtLogin(ws);
         QVERIFY(!s.ok());
         QVERIFY2(s.error().contains(QLatin1String("could not be created")), qPrintable(s.error()));
         QVERIFY2(s.error().contains(QLatin1String("left as it was")), qPrintable(s.error()));
@@ -268,14 +274,15 @@ private Q_SLOTS:
         TestWorkspace ws;
         writeBytes(ws.databasePath(), fixture());
         writeBytes(ws.path(QStringLiteral("cheque.Orv.jet4-original")), "an earlier copy");
-        QVERIFY(ws.connection->open().ok());
+        QVERIFY(openAtLogin(ws).ok());
         ws.connection->close();
         auto files = folderContents(ws);
         QCOMPARE(files.value(QStringLiteral("cheque.Orv.jet4-original")), QByteArray("an earlier copy"));
         QCOMPARE(files.value(QStringLiteral("cheque.Orv.jet4-original-2")), fixture());
 
-        QVERIFY(ws.connection->open().ok());
-        QCOMPARE(ws.connection->takeNotice(), QString());
+        const auto again = openAtLogin(ws);
+        QVERIFY(again.ok());
+        QCOMPARE(again.value(), QString());
         QCOMPARE(folderContents(ws).keys(), files.keys());
         QCOMPARE(*ChequeStore(ws.connection->db()).countForBank(QStringLiteral("State Bank of India")), qint64(3));
     }
@@ -290,10 +297,10 @@ private Q_SLOTS:
         patchText(file, 0x5ce4, "O'Neil Bank", "O'NEIL BANK");
         TestWorkspace ws;
         writeBytes(ws.databasePath(), file);
-        const Status s = ws.connection->open();
+        const auto s = openAtLogin(ws);
         QVERIFY2(s.ok(), qPrintable(s.error()));
 
-        const QString notice = ws.connection->takeNotice();
+        const QString notice = s.value();
         QVERIFY2(notice.contains(QLatin1String("Kept: 1 bank, 2 font rows, 3 cheques and 1 size row.")), qPrintable(notice));
         const QStringList listed = notice.split(u'\n').filter(QRegularExpression(QStringLiteral("^- ")));
         QCOMPARE(listed.size(), 3);
@@ -301,7 +308,6 @@ private Q_SLOTS:
         QVERIFY2(listed[1].contains(QLatin1String("cheque 100001 of \"State Bank of India\" to \"Ramesh Kumar\"")), qPrintable(listed[1]));
         QVERIFY2(listed[2].contains(QLatin1String("cheque 500001 of \"O'NEIL BANK\" to \"Self\"")), qPrintable(listed[2]));
         QVERIFY(notice.contains(QLatin1String("cheque.Orv.jet4-original")));
-        QCOMPARE(ws.connection->takeNotice(), QString());
 
         // Everything else is there: the first of each pair, the other bank's fonts and cheques.
         Database& db = ws.connection->db();
@@ -378,7 +384,7 @@ private Q_SLOTS:
         const QString list = QString::fromUtf8(readBytes(done->notKeptList));
         for (int i = 1; i < 15; ++i)
             QVERIFY2(list.contains(QStringLiteral("to \"Payee %1\"").arg(i)), qPrintable(list));
-        QVERIFY(ws.connection->open().ok());
+        QVERIFY(openAtLogin(ws).ok());
         QCOMPARE(*ChequeStore(ws.connection->db()).countForBank(QStringLiteral("State Bank")), qint64(1));
     }
 

@@ -1,12 +1,13 @@
 #include "jetimport.h"
 
-#include "bankstore.h"
-#include "connection.h"
-#include "database.h"
-#include "fontstore.h"
-#include "money.h"
-#include "schema.h"
-#include "sizestore.h"
+#include "core/bankstore.h"
+#include "core/connection.h"
+#include "core/database.h"
+#include "core/fontstore.h"
+#include "core/money.h"
+#include "core/schema.h"
+#include "core/settings.h"
+#include "core/sizestore.h"
 
 #include <QDir>
 #include <QFile>
@@ -785,6 +786,21 @@ Result<Conversion> convert(const QString& jetPath, const QString& fileName, cons
     if (!done)
         return failed(done.error());
     return done;
+}
+
+Result<QString> openConverting(Connection& connection)
+{
+    QString notice;
+    if (const QString path = connection.filePath(); isJet4File(path)) {
+        const Settings& settings = connection.settings();
+        auto converted = convert(path, settings.value(Settings::DatabaseFileName), settings.databasePassword());
+        if (!converted)
+            return Result<QString>::failure(converted.error());
+        notice = converted.value().notice;
+    }
+    if (Status opened = connection.open(); !opened)
+        return Result<QString>::failure(opened.error());
+    return notice;
 }
 
 } // namespace JetImport

@@ -1,5 +1,5 @@
 #pragma once
-#include "childwindow.h"
+#include "widgets/childwindow.h"
 
 class QComboBox;
 class QFileSystemModel;
@@ -8,13 +8,17 @@ class QPushButton;
 class QTreeView;
 
 // The backup and restore window (FrmBackup): copies the database file to Cheque.orv in a folder
-// of the user's choice, or copies that copy back over the database file. handOver().backupMode
-// says which. The machine's mounted volumes stand for the drives.
+// of the user's choice, or copies that copy back over the database file. The machine's mounted
+// volumes stand for the drives.
 class BackupWindow : public ChildWindow {
     Q_OBJECT
 
 public:
     explicit BackupWindow(Workspace& workspace);
+
+    enum class Mode { Backup, Restore };
+    // The mode of the next loading; a window already open keeps the mode it shows.
+    void setMode(Mode mode) { nextRestore_ = mode == Mode::Restore; }
 
     // The folder the copy goes to or comes from: the folder list's current folder.
     QString folder() const;
@@ -36,6 +40,7 @@ private:
     QFileSystemModel* folders_;
     QPushButton* command1_;
     QPushButton* command2_;
-    // The mode shown since loading; the hand-over value may change while the window is open.
+    bool nextRestore_ = false;
+    // The mode shown since loading.
     bool restore_ = false;
 };

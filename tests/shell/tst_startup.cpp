@@ -1,9 +1,9 @@
 // Start-up: the login window, the splash window and the hand-over to the main window.
-#include "core/ui/loginwindow.h"
-#include "core/ui/mainwindow.h"
-#include "core/ui/messages.h"
-#include "core/ui/splashwindow.h"
-#include "core/ui/startup.h"
+#include "shell/loginwindow.h"
+#include "shell/mainwindow.h"
+#include "widgets/messages.h"
+#include "shell/splashwindow.h"
+#include "shell/startup.h"
 #include "support/testsupport.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Child windows: placement over the main window, the menu lock, one object for the run.
-#include "core/ui/childwindow.h"
+#include "widgets/childwindow.h"
 #include "support/testsupport.h"
 
 #include <QApplication>

@@ -1,11 +1,12 @@
 #include "loginwindow.h"
 
-#include "keyfilters.h"
-#include "messages.h"
-#include "pictures.h"
-#include "placement.h"
+#include "widgets/keyfilters.h"
+#include "widgets/messages.h"
+#include "widgets/pictures.h"
+#include "widgets/placement.h"
 
 #include "core/connection.h"
+#include "import/jetimport.h"
 #include "core/settings.h"
 
 #include <QCloseEvent>
@@ -106,7 +107,7 @@ void LoginWindow::doLogin()
     setCursor(Qt::WaitCursor);
     setEnabled(false);
     const bool valid = validateLogin();
-    const Status opened = valid ? connection_.open() : Status();
+    const Result<QString> opened = valid ? JetImport::openConverting(connection_) : Result<QString>(QString());
     setEnabled(true);
     unsetCursor();
     if (!valid) {
@@ -119,7 +120,7 @@ void LoginWindow::doLogin()
         return;
     }
     // An old database converted at this opening: say what was kept and what was not.
-    if (const QString notice = connection_.takeNotice(); !notice.isEmpty())
+    if (const QString& notice = opened.value(); !notice.isEmpty())
         Messages::information(this, notice);
     done_ = true;
     Q_EMIT loggedIn();
