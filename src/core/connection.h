@@ -1,4 +1,5 @@
 #pragma once
+#include "changes.h"
 #include "database.h"
 #include "result.h"
 
@@ -25,6 +26,8 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     // While closed, a stand-in on which every statement fails with a message.
     Database& db() { return db_ ? *db_ : Database::closed(); }
+    // Emits after each committed change of banks, layouts or cheques.
+    Changes& changes() { return changes_; }
 
     // Opens a file as a cheque database with a key; used for the checks of copies too.
     static Result<std::unique_ptr<Database>> openFile(const QString& path, const QByteArray& key);
@@ -32,4 +35,5 @@ public:
 private:
     const Settings& settings_;
     std::unique_ptr<Database> db_;
+    Changes changes_;
 };

@@ -10,6 +10,8 @@
 #include "core/backupfiles.h"
 #include "core/connection.h"
 #include "core/settings.h"
+#include "printing/printingwindows.h"
+#include "register/registerwindows.h"
 #include "setup/setupwindows.h"
 
 #include <QCloseEvent>
@@ -56,6 +58,7 @@ MainWindow::MainWindow(Connection& connection, Settings& settings, const QString
     area_->setBackground(Pictures::workspaceBackground());
     setCentralWidget(area_);
     workspace_ = std::make_unique<Workspace>(area_, connection_, settings_);
+    workspace_->printCheque = [this](const ChequeKey& cheque) { ::printCheque(*workspace_, cheque); };
     connect(workspace_.get(), &Workspace::menusLockChanged, this, &MainWindow::lockMenus);
 
     buildMenus();
@@ -104,11 +107,11 @@ void MainWindow::buildMenus()
     const struct {
         const char* name;
         const char* text;
-        Report report;
-    } reports[] = {{"mnuDateWise", "&Date Wise", Report::DateWise},
-                   {"mnuChqNoWise", "&Cheque No Wise", Report::ChequeNoWise},
-                   {"mnuPartyWise", "&Party Wise", Report::PartyWise},
-                   {"mnuListToPrint", "&List To Print", Report::ListToPrint}};
+        ReportWindow report;
+    } reports[] = {{"mnuDateWise", "&Date Wise", ReportWindow::DateWise},
+                   {"mnuChqNoWise", "&Cheque No Wise", ReportWindow::ChequeNoWise},
+                   {"mnuPartyWise", "&Party Wise", ReportWindow::PartyWise},
+                   {"mnuListToPrint", "&List To Print", ReportWindow::ListToPrint}};
     for (const auto& r : reports) {
         QAction* item = namedAction(report, r.name, QString::fromLatin1(r.text));
         report->addAction(item);
@@ -262,27 +265,19 @@ void MainWindow::openAbout()
     workspace_->open<AboutWindow>();
 }
 
-// The windows below arrive with the cheque register and the printing; each is opened here
-// with workspace_->open<...>() once it exists.
 void MainWindow::openChequeList()
 {
-    // frmChequeDetail
+    ::openChequeList(*workspace_);
 }
 
 void MainWindow::openPrintDialog()
 {
-    // frmPrint
+    ::openPrintDialog(*workspace_);
 }
 
-void MainWindow::openReport(Report report)
+void MainWindow::openReport(ReportWindow report)
 {
-    switch (report) {
-    case Report::DateWise:      // ReportDate
-    case Report::ChequeNoWise:  // BankSelection
-    case Report::PartyWise:     // Form1
-    case Report::ListToPrint:   // ChqPrintList
-        break;
-    }
+    ::openReportWindow(*workspace_, report);
 }
 
 void MainWindow::startHelp()

@@ -1,5 +1,6 @@
 #pragma once
 #include "backupwindow.h"
+#include "printing/printingwindows.h"
 #include "setup/setupwindows.h"
 
 #include <QMainWindow>
@@ -49,8 +50,7 @@ private:
     void openAbout();
     void openChequeList();
     void openPrintDialog();
-    enum class Report { DateWise, ChequeNoWise, PartyWise, ListToPrint };
-    void openReport(Report report);
+    void openReport(ReportWindow report);
     void startHelp();
     void exit();
 

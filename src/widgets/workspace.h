@@ -3,6 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/chequestore.h"
+
+#include <functional>
+
 #include <typeindex>
 #include <unordered_map>
 
@@ -47,6 +51,14 @@ public:
         w->load();
         return w;
     }
+
+    // Whether the cheque report prints the amount with "XX" in front: set by the entry window's
+    // Print and kept for the prints from the other windows for the rest of the run.
+    bool printXXBeforeAmount = false;
+
+    // Prints one saved cheque through the cheque report. The shell sets it, so that a window
+    // of one subsystem can print without knowing the printing windows.
+    std::function<void(const ChequeKey&)> printCheque;
 
     // The menu lock: a plain switch without a count.
     void lockMenus();
