@@ -1,6 +1,6 @@
 #include "core/settings.h"
-#include "core/ui/messages.h"
-#include "core/ui/startup.h"
+#include "widgets/messages.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // The bank list's queries and the list grid at growing table sizes.
 #include "core/bankstore.h"
-#include "core/ui/listgrid.h"
+#include "widgets/listgrid.h"
 #include "setup/banklistwindow.h"
 #include "support/testsupport.h"
 

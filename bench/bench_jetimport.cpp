@@ -1,5 +1,5 @@
 // Converting an old Jet 4.0 database of 3,000 cheques over 3 banks.
-#include "core/jetimport.h"
+#include "import/jetimport.h"
 #include "core/settings.h"
 
 #include <QFile>

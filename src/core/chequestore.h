@@ -9,6 +9,13 @@
 
 class Database;
 
+// A cheque is known by its bank and its number together: a number may repeat across banks.
+struct ChequeKey {
+    QString bankName;
+    qint64 number = 0;
+    bool operator==(const ChequeKey&) const = default;
+};
+
 // One row of the Cheque table. The amount is whole paise.
 struct Cheque {
     QString bankName;

@@ -1,6 +1,5 @@
 #include "connection.h"
 
-#include "jetimport.h"
 #include "schema.h"
 #include "settings.h"
 
@@ -54,23 +53,11 @@ Result<std::unique_ptr<Database>> Connection::openFile(const QString& path, cons
 Status Connection::open()
 {
     close();
-    if (const QString path = filePath(); JetImport::isJet4File(path)) {
-        auto converted = JetImport::convert(path, settings_.value(Settings::DatabaseFileName),
-                                            settings_.databasePassword());
-        if (!converted)
-            return Status::failure(converted.error());
-        notice_ = converted.value().notice;
-    }
     auto opened = openFile(filePath(), settings_.databasePassword());
     if (!opened)
         return Status::failure(opened.error());
     db_ = std::move(opened.value());
     return {};
-}
-
-QString Connection::takeNotice()
-{
-    return std::exchange(notice_, QString());
 }
 
 void Connection::close()

@@ -1,14 +1,13 @@
 #include "bankeditorwindow.h"
 
 #include "banklistwindow.h"
-#include "navigation.h"
+#include "setupwindows.h"
 
 #include "core/bankstore.h"
-#include "core/handover.h"
 #include "core/settings.h"
-#include "core/ui/keyfilters.h"
-#include "core/ui/messages.h"
-#include "core/ui/workspace.h"
+#include "widgets/keyfilters.h"
+#include "widgets/messages.h"
+#include "widgets/workspace.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -72,17 +71,21 @@ BankEditorWindow::BankEditorWindow(Workspace& workspace) : ChildWindow(workspace
     });
 }
 
+void BankEditorWindow::setRequest(EditMode mode, std::optional<qint64> code)
+{
+    mode_ = mode;
+    requestedCode_ = code;
+}
+
 void BankEditorWindow::onLoad()
 {
-    mode_ = handOver().editMode;
     bankCode_.reset();
     code_->setText(QStringLiteral("1"));
     name_->clear();
     BankStore banks(db());
-    if (mode_ != QLatin1String("Add")) {
-        bool isNumber = false;
-        const qint64 key = handOver().selectedKey.trimmed().toLongLong(&isNumber);
-        const auto bank = isNumber ? banks.findByCode(key) : Result<std::optional<ChequeLayout>>(std::nullopt);
+    if (mode_ != EditMode::Add) {
+        const auto bank = requestedCode_ ? banks.findByCode(*requestedCode_)
+                                         : Result<std::optional<ChequeLayout>>(std::nullopt);
         if (!bank)
             Messages::warning(this, QStringLiteral("The bank could not be read.\n%1").arg(bank.error()));
         else if (bank.value()) {
@@ -97,11 +100,11 @@ void BankEditorWindow::onLoad()
         else if (max.value() && *max.value() != 0)
             code_->setText(QString::number(*max.value() + 1));
     }
-    const bool view = mode_ == QLatin1String("View");
+    const bool view = mode_ == EditMode::View;
     code_->setEnabled(!view);
     name_->setEnabled(!view);
     // A rename reaches only the bank that was opened.
-    code_->setReadOnly(mode_ == QLatin1String("Modify"));
+    code_->setReadOnly(mode_ == EditMode::Modify);
     (view ? static_cast<QWidget*>(ok_) : code_)->setFocus();
 }
 
@@ -116,7 +119,7 @@ void BankEditorWindow::ok()
 {
     // Modify or View opened without a bank (an empty list row) has no bank to act on, whatever
     // the boxes hold.
-    if (mode_ != QLatin1String("Add") && !bankCode_)
+    if (mode_ != EditMode::Add && !bankCode_)
         return refuse(QStringLiteral("Select Proper Row"), nullptr);
     // A name or code of blanks only is as good as none.
     if (name_->text().trimmed().isEmpty())
@@ -124,9 +127,9 @@ void BankEditorWindow::ok()
     if (code_->text().trimmed().isEmpty())
         return refuse(QStringLiteral("Please Enter Bank Code"), code_);
     const QString name = name_->text().trimmed();
-    if (mode_ == QLatin1String("Add") && !addBank(name))
+    if (mode_ == EditMode::Add && !addBank(name))
         return;
-    if (mode_ == QLatin1String("Modify") && !renameBank(name))
+    if (mode_ == EditMode::Modify && !renameBank(name))
         return;
     backToList(true);
 }
@@ -196,5 +199,5 @@ void BankEditorWindow::backToList(bool reread)
     unload();
     if (reread && workspace().hasWindow<BankListWindow>())
         workspace().window<BankListWindow>()->unload();
-    openBankList(workspace());
+    openBankList(workspace(), BankListKind::Bank);
 }

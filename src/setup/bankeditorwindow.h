@@ -1,5 +1,6 @@
 #pragma once
-#include "core/ui/childwindow.h"
+#include "widgets/childwindow.h"
+#include "widgets/editmode.h"
 
 #include <optional>
 
@@ -14,6 +15,11 @@ class BankEditorWindow : public ChildWindow {
 public:
     explicit BankEditorWindow(Workspace& workspace);
 
+    // What the next loading shows: the mode, and the bank to change or show.
+    void setRequest(EditMode mode, std::optional<qint64> code);
+    EditMode mode() const { return mode_; }
+    std::optional<qint64> requestedCode() const { return requestedCode_; }
+
 protected:
     void onLoad() override;
 
@@ -25,7 +31,8 @@ private:
     void backToList(bool reread);
     void refuse(const QString& text, QLineEdit* box);
 
-    QString mode_;
+    EditMode mode_ = EditMode::Add;
+    std::optional<qint64> requestedCode_;
     std::optional<qint64> bankCode_;  // the bank opened for Modify or View, when found
     QLineEdit* code_;
     QLineEdit* name_;

@@ -1,16 +1,15 @@
 #include "banklistwindow.h"
 
 #include "bankeditorwindow.h"
-#include "navigation.h"
+#include "setupwindows.h"
 
 #include "core/bankstore.h"
 #include "core/chequestore.h"
-#include "core/handover.h"
 #include "core/settings.h"
 #include "core/units.h"
-#include "core/ui/homepagelogo.h"
-#include "core/ui/messages.h"
-#include "core/ui/workspace.h"
+#include "widgets/homepagelogo.h"
+#include "widgets/messages.h"
+#include "widgets/workspace.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -116,8 +115,8 @@ BankListWindow::BankListWindow(Workspace& workspace) : ChildWindow(workspace)
         Messages::warning(this, QStringLiteral("The banks could not be read.\n%1").arg(error));
     });
     connect(add_, &QPushButton::clicked, this, &BankListWindow::add);
-    connect(modify_, &QPushButton::clicked, this, [this] { openSelected(QStringLiteral("Modify")); });
-    connect(view_, &QPushButton::clicked, this, [this] { openSelected(QStringLiteral("View")); });
+    connect(modify_, &QPushButton::clicked, this, [this] { openSelected(EditMode::Modify); });
+    connect(view_, &QPushButton::clicked, this, [this] { openSelected(EditMode::View); });
     connect(delete_, &QPushButton::clicked, this, &BankListWindow::remove);
     connect(close_, &QPushButton::clicked, this, &ChildWindow::unload);
     placeButtons();
@@ -125,9 +124,7 @@ BankListWindow::BankListWindow(Workspace& workspace) : ChildWindow(workspace)
 
 void BankListWindow::onLoad()
 {
-    bankKind_ = handOver().listKind == QLatin1String("Bank");
-    heading_->setText(handOver().listKind == QLatin1String("Cheque") ? QStringLiteral("Cheque SetUp")
-                                                                        : QStringLiteral("Bank Detail"));
+    heading_->setText(bankKind_ ? QStringLiteral("Bank Detail") : QStringLiteral("Cheque SetUp"));
     placeButtons();
     grid_->clearSearch();  // every opening starts without a search
     grid_->reload();
@@ -153,29 +150,27 @@ void BankListWindow::placeButtons()
 
 void BankListWindow::add()
 {
-    handOver().editMode = QStringLiteral("Add");
     subWindow()->hide();
-    workspace().open<BankEditorWindow>();
+    openBankEditor(workspace(), EditMode::Add, std::nullopt);
     unload();
 }
 
-void BankListWindow::openSelected(const QString& mode)
+void BankListWindow::openSelected(EditMode mode)
 {
-    const QString code = grid_->selectedText(0);
+    const QString code = grid_->selectedText(0).trimmed();
     // Modify on a blank row would have no bank to change.
-    if (mode == QLatin1String("Modify") && code.trimmed().isEmpty()) {
+    if (mode == EditMode::Modify && code.isEmpty()) {
         Messages::information(this, SelectProperRow);
         return;
     }
-    HandOver& values = handOver();
-    values.editMode = mode;
-    values.selectedKey = code;
+    bool isNumber = false;
+    const qint64 number = code.toLongLong(&isNumber);
     const QString bankName = grid_->selectedText(1);
     subWindow()->hide();
     if (bankKind_)
-        workspace().open<BankEditorWindow>();
+        openBankEditor(workspace(), mode, isNumber ? std::optional<qint64>(number) : std::nullopt);
     else
-        openChequeLayout(workspace(), bankName);
+        openChequeLayout(workspace(), mode, bankName);
     unload();
 }
 

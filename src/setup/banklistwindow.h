@@ -1,6 +1,7 @@
 #pragma once
-#include "core/ui/childwindow.h"
-#include "core/ui/listgrid.h"
+#include "widgets/childwindow.h"
+#include "setupwindows.h"
+#include "widgets/listgrid.h"
 
 class Database;
 class QLabel;
@@ -17,13 +18,15 @@ class BankListWindow : public ChildWindow {
 public:
     explicit BankListWindow(Workspace& workspace);
     ListGrid* grid() const { return grid_; }
+    // The kind of the next loading.
+    void setKind(BankListKind kind) { bankKind_ = kind == BankListKind::Bank; }
 
 protected:
     void onLoad() override;
 
 private:
     void add();
-    void openSelected(const QString& mode);
+    void openSelected(EditMode mode);
     void remove();
     void placeButtons();
 

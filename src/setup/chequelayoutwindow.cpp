@@ -2,18 +2,17 @@
 
 #include "chequepreview.h"
 #include "fontchooserdialog.h"
-#include "navigation.h"
+#include "setupwindows.h"
 
 #include "core/bankstore.h"
 #include "core/database.h"
 #include "core/fontstring.h"
 #include "core/fontstore.h"
-#include "core/handover.h"
 #include "core/settings.h"
 #include "core/units.h"
-#include "core/ui/keyfilters.h"
-#include "core/ui/messages.h"
-#include "core/ui/workspace.h"
+#include "widgets/keyfilters.h"
+#include "widgets/messages.h"
+#include "widgets/workspace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -209,7 +208,7 @@ void ChequeLayoutWindow::setKeyboardOrder()
 void ChequeLayoutWindow::onLoad()
 {
     readBankNames();
-    setViewMode(handOver().editMode == QLatin1String("View"));
+    setViewMode(mode_ == EditMode::View);
     selectBank(bankBox_->count() > 0 ? bankBox_->itemText(0) : QString());
 }
 
@@ -231,7 +230,7 @@ void ChequeLayoutWindow::showBank(const QString& bankName)
     // The window may have stayed open while the bank editor added or renamed this bank.
     if (!bankName.isEmpty() && bankBox_->findText(bankName, Qt::MatchFixedString) < 0)
         readBankNames();
-    setViewMode(handOver().editMode == QLatin1String("View"));
+    setViewMode(mode_ == EditMode::View);
     selectBank(bankName);
 }
 
@@ -441,7 +440,7 @@ bool ChequeLayoutWindow::save()
 void ChequeLayoutWindow::backToBankList()
 {
     unload();
-    openBankList(workspace());
+    openBankList(workspace(), BankListKind::Cheque);
 }
 
 bool ChequeLayoutWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/chequelayout.h"
-#include "core/ui/childwindow.h"
+#include "widgets/childwindow.h"
+#include "widgets/editmode.h"
 
 #include <array>
 #include <optional>
@@ -27,7 +28,10 @@ class ChequeLayoutWindow : public ChildWindow {
 public:
     explicit ChequeLayoutWindow(Workspace& workspace);
 
-    // Shows the named bank's stored layout and fonts in the mode handOver().editMode names. A
+    // Modify or View, for the next loading and the next bank shown.
+    void setMode(EditMode mode) { mode_ = mode; }
+    bool isViewMode() const { return viewMode_; }
+    // Shows the named bank's stored layout and fonts in the window's mode. A
     // name that is no bank leaves the window without a bank: OK then writes nothing.
     void showBank(const QString& bankName);
 
@@ -66,6 +70,7 @@ private:
     QPushButton* cancelButton_ = nullptr;
     FontChooserDialog* fontDialog_ = nullptr;
 
+    EditMode mode_ = EditMode::Modify;
     bool viewMode_ = false;
     std::optional<qint64> bankCode_;  // the bank shown; none when the window has no bank
     std::array<QString, FontItemCount> pendingFonts_{};

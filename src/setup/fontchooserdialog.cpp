@@ -1,6 +1,6 @@
 #include "fontchooserdialog.h"
 
-#include "core/ui/keyfilters.h"
+#include "widgets/keyfilters.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

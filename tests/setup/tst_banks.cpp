@@ -2,15 +2,14 @@
 #include "core/bankstore.h"
 #include "core/chequestore.h"
 #include "core/fontstore.h"
-#include "core/handover.h"
 #include "core/units.h"
-#include "core/ui/homepagelogo.h"
-#include "core/ui/listgrid.h"
-#include "core/ui/messages.h"
+#include "widgets/homepagelogo.h"
+#include "widgets/listgrid.h"
+#include "widgets/messages.h"
 #include "setup/bankeditorwindow.h"
 #include "setup/banklistwindow.h"
 #include "setup/chequelayoutwindow.h"
-#include "setup/navigation.h"
+#include "setup/setupwindows.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -27,7 +26,6 @@ struct Fixture {
     {
         ws.createDatabase();
         host = std::make_unique<TestHost>(ws);
-        handOver() = HandOver{};
         Messages::takeShown();
     }
     Database& db() { return ws.connection->db(); }
@@ -47,8 +45,7 @@ struct Fixture {
     }
     BankListWindow* openList(const QString& kind = QStringLiteral("Bank"))
     {
-        handOver().listKind = kind;
-        openBankList(*host->workspace);
+        openBankList(*host->workspace, kind == QLatin1String("Cheque") ? BankListKind::Cheque : BankListKind::Bank);
         return list();
     }
     BankListWindow* list() { return host->workspace->window<BankListWindow>(); }
@@ -116,8 +113,8 @@ private Q_SLOTS:
         // View hands over an empty key: the editor shows no bank.
         f.listButton("cmdView")->click();
         QVERIFY(!list->isLoaded());
-        QCOMPARE(handOver().editMode, QStringLiteral("View"));
-        QCOMPARE(handOver().selectedKey, QString());
+        QCOMPARE(f.editor()->mode(), EditMode::View);
+        QCOMPARE(f.editor()->requestedCode(), std::nullopt);
         QVERIFY(f.editor()->isLoaded());
         QCOMPARE(f.codeBox()->text(), QStringLiteral("1"));
         QCOMPARE(f.nameBox()->text(), QString());
@@ -287,7 +284,7 @@ private Q_SLOTS:
             f.addBank(code, QStringLiteral("Bank %1").arg(code));
         f.openList();
         f.listButton("cmdAdd")->click();
-        QCOMPARE(handOver().editMode, QStringLiteral("Add"));
+        QCOMPARE(f.editor()->mode(), EditMode::Add);
         QVERIFY(!f.list()->isLoaded());
         QVERIFY(f.editor()->isLoaded());
         QCOMPARE(f.codeBox()->text(), proposed);
@@ -410,7 +407,7 @@ private Q_SLOTS:
         QVERIFY(FontStore(f.db()).save(stale).ok());
 
         f.openEditor("cmdModify");
-        QCOMPARE(handOver().selectedKey, QStringLiteral("1"));
+        QCOMPARE(f.editor()->requestedCode(), std::optional<qint64>(1));
         QCOMPARE(f.codeBox()->text(), QStringLiteral("1"));
         QCOMPARE(f.nameBox()->text(), QStringLiteral("State Bank"));
         QVERIFY(f.codeBox()->isReadOnly());
@@ -452,9 +449,7 @@ private Q_SLOTS:
         Fixture f;
         f.addBank(1, QStringLiteral("State Bank"));
         f.openList();
-        handOver().editMode = QStringLiteral("Modify");
-        handOver().selectedKey = QStringLiteral("9");  // gone since the list was read
-        f.host->workspace->open<BankEditorWindow>();
+        openBankEditor(*f.host->workspace, EditMode::Modify, 9);  // gone since the list was read
         QCOMPARE(f.codeBox()->text(), QStringLiteral("1"));
         f.editorButton("Command1")->click();  // the empty name box is not what is wrong
         QCOMPARE(shownTexts(), QStringList{"Select Proper Row"});
@@ -470,7 +465,7 @@ private Q_SLOTS:
         Fixture f;
         f.addBank(1, QStringLiteral("State Bank"));
         f.openEditor("cmdView");
-        QCOMPARE(handOver().editMode, QStringLiteral("View"));
+        QCOMPARE(f.editor()->mode(), EditMode::View);
         QCOMPARE(f.nameBox()->text(), QStringLiteral("State Bank"));
         QVERIFY(!f.codeBox()->isEnabled() && !f.nameBox()->isEnabled());
         f.editorButton("Command1")->click();
@@ -537,14 +532,13 @@ private Q_SLOTS:
         f.openList(QStringLiteral("Cheque"));
         f.grid()->setCurrentCell(1, 0);
         f.listButton(button.toLatin1().constData())->click();
-        QCOMPARE(handOver().editMode, mode);
-        QCOMPARE(handOver().selectedKey, QStringLiteral("2"));
         QVERIFY(!f.list()->isLoaded());
         QVERIFY(!f.list()->subWindow()->isVisible());
         QVERIFY(!f.host->workspace->hasWindow<BankEditorWindow>());
         auto* layout = f.host->workspace->window<ChequeLayoutWindow>();
         QVERIFY(layout->isLoaded());
         QCOMPARE(layout->findChild<QComboBox*>(QStringLiteral("Combo3"))->currentText(), QStringLiteral("Canara Bank"));
+        QCOMPARE(layout->isViewMode(), mode == QLatin1String("View"));
     }
 
     void logoOpensTheHomePage()

@@ -3,14 +3,13 @@
 #include "core/bankstore.h"
 #include "core/fontstring.h"
 #include "core/fontstore.h"
-#include "core/handover.h"
-#include "core/ui/childwindow.h"
-#include "core/ui/messages.h"
+#include "widgets/childwindow.h"
+#include "widgets/messages.h"
 #include "setup/banklistwindow.h"
 #include "setup/chequelayoutwindow.h"
 #include "setup/chequepreview.h"
 #include "setup/fontchooserdialog.h"
-#include "setup/navigation.h"
+#include "setup/setupwindows.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -76,8 +75,7 @@ struct Fixture {
 
     ChequeLayoutWindow* open(const QString& bank, const char* mode = "Modify")
     {
-        handOver().editMode = QString::fromLatin1(mode);
-        openChequeLayout(*host->workspace, bank);
+        openChequeLayout(*host->workspace, qstrcmp(mode, "View") == 0 ? EditMode::View : EditMode::Modify, bank);
         return window();
     }
     ChequeLayoutWindow* window() { return host->workspace->window<ChequeLayoutWindow>(); }
@@ -158,7 +156,6 @@ private Q_SLOTS:
     void cleanup()
     {
         Messages::takeShown();
-        handOver() = HandOver();
     }
 
     // The chosen bank shows its own layout only: the second words line and the cheque number,

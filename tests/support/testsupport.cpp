@@ -1,7 +1,7 @@
 #include "testsupport.h"
 
 #include "core/schema.h"
-#include "core/ui/messages.h"
+#include "widgets/messages.h"
 
 #include <QLocale>
 #include <QSettings>

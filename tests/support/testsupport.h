@@ -2,7 +2,7 @@
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/settings.h"
-#include "core/ui/workspace.h"
+#include "widgets/workspace.h"
 
 #include <QMainWindow>
 #include <QMdiArea>

@@ -1,7 +1,0 @@
-#include "handover.h"
-
-HandOver& handOver()
-{
-    static HandOver values;
-    return values;
-}

@@ -1,0 +1,6 @@
+#include "registerwindows.h"
+
+void openChequeList(Workspace&)
+{
+    // frmChequeDetail
+}

@@ -1,0 +1,439 @@
+// Converting the earlier program's Jet 4.0 database, on copies of real Jet files.
+#include "core/bankstore.h"
+#include "core/chequestore.h"
+#include "core/fontstore.h"
+#include "import/jetimport.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+const QString JetFolder = QStringLiteral(TELQUOR_TEST_DATA "/jet4/");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The login's opening of the database, which converts an old file in its place.
+Result<QString> openAtLogin(TestWorkspace& ws)
+{
+    return JetImport::openConverting(*ws.connection);
+}
+
+QByteArray fixture()
+{
+    return readBytes(JetFolder + QStringLiteral("cheque.Orv"));
+}
+
+// Every file of the workspace but its settings, with its bytes.
+QMap<QString, QByteArray> folderContents(const TestWorkspace& ws)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(ws.dir.path());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (name != QLatin1String("settings.ini"))
+            files.insert(name, QFileInfo(dir.filePath(name)).isDir() ? QByteArray("<dir>") : readBytes(dir.filePath(name)));
+    }
+    return files;
+}
+
+// The fixture with one name (of a table or column) written otherwise, same length.
+QByteArray renamed(const QString& from, const QString& to)
+{
+    QByteArray file = fixture();
+    const QByteArray a(reinterpret_cast<const char*>(from.utf16()), from.size() * 2);
+    const QByteArray b(reinterpret_cast<const char*>(to.utf16()), to.size() * 2);
+    const qsizetype at = file.indexOf(a);
+    if (at < 0 || file.indexOf(a, at + 1) >= 0 || a.size() != b.size())
+        qFatal("name %s not found once", qPrintable(from));
+    return file.replace(at, b.size(), b);
+}
+
+void patchInt32(QByteArray& file, qsizetype at, qint32 was, qint32 value)
+{
+    QCOMPARE(qFromLittleEndian<qint32>(file.constData() + at), was);
+    qToLittleEndian(value, file.data() + at);
+}
+
+void patchText(QByteArray& file, qsizetype at, const QByteArray& was, const QByteArray& text)
+{
+    QCOMPARE(file.mid(at, was.size()), was);
+    file.replace(at, text.size(), text);
+}
+
+QJsonObject expectedTables()
+{
+    return QJsonDocument::fromJson(readBytes(JetFolder + QStringLiteral("expected.json"))).object();
+}
+
+// Compares every row and column of a table with expected.json, after our mapping: amounts in
+// paise, dates as yyyy-MM-dd, Yes/No as 0 or 1. Rows come in the order they were written.
+void compareTable(Database& db, const QJsonObject& expected, const QString& table)
+{
+    const QJsonObject jet = expected.value(table).toObject();
+    const QJsonArray rows = jet.value(QStringLiteral("rows")).toArray();
+    QStringList columns;
+    for (const QJsonValue& column : jet.value(QStringLiteral("columns")).toArray())
+        columns << column.toArray().at(0).toString();
+    QStringList ours = columns;
+    if (table == QLatin1String("SizeTbl"))
+        ours = {QStringLiteral("FileSize")};
+    Statement st = db.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(ours.join(u','), table).toUtf8().constData());
+    int r = 0;
+    for (; st.next(); ++r) {
+        QVERIFY2(r < rows.size(), qPrintable(table + QStringLiteral(": more rows than expected")));
+        const QJsonObject row = rows.at(r).toObject();
+        for (int c = 0; c < columns.size(); ++c) {
+            const QJsonValue want = row.value(columns[c]);
+            const QVariant got = st.value(c);
+            const QString where = QStringLiteral("%1 row %2 column %3: got %4, want %5")
+                                      .arg(table).arg(r).arg(columns[c], got.toString(),
+                                                              QString::fromUtf8(QJsonDocument(QJsonArray{want}).toJson(QJsonDocument::Compact)));
+            if (want.isNull()) {
+                QVERIFY2(got.isNull(), qPrintable(where));
+            } else if (want.isBool()) {
+                QVERIFY2(got.typeId() == QMetaType::LongLong && got.toLongLong() == (want.toBool() ? 1 : 0), qPrintable(where));
+            } else if (columns[c] == QLatin1String("Amount")) {
+                QVERIFY2(got.typeId() == QMetaType::LongLong && got.toLongLong() == std::llround(want.toDouble() * 100), qPrintable(where));
+            } else if (columns[c] == QLatin1String("Chq_Date")) {
+                QVERIFY2(got.toString() == want.toString().left(10), qPrintable(where));
+            } else if (want.isString()) {
+                QVERIFY2(got.typeId() == QMetaType::QString && got.toString() == want.toString(), qPrintable(where));
+            } else {
+                QVERIFY2(!got.isNull() && got.toDouble() == want.toDouble(), qPrintable(where));
+            }
+        }
+    }
+    QVERIFY2(!st.failed(), qPrintable(st.error()));
+    QCOMPARE(r, rows.size());
+}
+
+ChequeLayout bank(qint64 code, const QString& name)
+{
+    ChequeLayout b;
+    b.code = code;
+    b.name = name;
+    return b;
+}
+
+Cheque cheque(const QString& bankName, qint64 number, const QString& payee)
+{
+    Cheque c;
+    c.bankName = bankName;
+    c.number = number;
+    c.payTo = payee;
+    c.date = QDate(2024, 5, 6);
+    c.amountPaise = 150;
+    return c;
+}
+
+} // namespace
+
+class TestJetImport : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void convertsEveryValue_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("as shipped") << fixture();
+        // Column names compare without regard to case.
+        QTest::newRow("names in other case") << renamed(QStringLiteral("Remark"), QStringLiteral("REMARK"));
+    }
+    void convertsEveryValue()
+    {
+        QFETCH(QByteArray, file);
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), file);
+        const auto s = openAtLogin(ws);
+        QVERIFY2(s.ok(), qPrintable(s.error()));
+        QCOMPARE(s.value(), QString());
+
+        // The Jet file is kept as it was under a name that says what it is; nothing else is left.
+        const auto files = folderContents(ws);
+        QCOMPARE(files.keys(), (QStringList{QStringLiteral("cheque.Orv"), QStringLiteral("cheque.Orv.jet4-original")}));
+        QCOMPARE(files.value(QStringLiteral("cheque.Orv.jet4-original")), file);
+        QVERIFY(!JetImport::isJet4File(ws.databasePath()));
+
+        const QJsonObject expected = expectedTables();
+        auto db = ws.reopen();
+        for (const char* table : {"ChequeSetup", "fontsetup", "Cheque", "SizeTbl"})
+            compareTable(*db, expected, QString::fromLatin1(table));
+    }
+
+    void refusesAWrongPassword_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("other") << QStringLiteral("secret");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("other letter case") << QStringLiteral("WT57Q3X86J4");
+        QTest::newRow("one more character") << QStringLiteral("wT57Q3X86J4x");
+        QTest::newRow("one character less") << QStringLiteral("wT57Q3X86J");
+    }
+    void refusesAWrongPassword()
+    {
+        QFETCH(QString, password);
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), fixture());
+        ws.settings->setValue(Settings::DatabasePassword, password);
+        const auto before = folderContents(ws);
+        const auto s = openAtLogin(ws);
+        QVERIFY(!s.ok());
+        QVERIFY2(s.error().contains(QLatin1String("password is wrong")), qPrintable(s.error()));
+        QVERIFY(!ws.connection->isOpen());
+        QCOMPARE(folderContents(ws), before);
+
+        ws.settings->setValue(Settings::DatabasePassword, Settings::shippedValue(Settings::DatabasePassword));
+        QVERIFY(openAtLogin(ws).ok());
+    }
+
+    void refusesDamagedAndForeignFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        const QByteArray jet = fixture();
+        QTest::newRow("header only") << jet.left(0x98) << "incomplete";
+        QTest::newRow("cut inside a page") << jet.left(5 * 4096 + 100) << "incomplete";
+        QTest::newRow("catalog cut off") << jet.left(5 * 4096) << "damaged";
+        QByteArray blanked = jet;
+        blanked.replace(5 * 4096, 4096, QByteArray(4096, '\0'));  // the page of the cheque rows
+        QTest::newRow("cheque rows lost") << blanked << "only 0 of its 5 rows";
+        QTest::newRow("no table SizeTbl") << renamed(QStringLiteral("SizeTbl"), QStringLiteral("SizeTbX")) << "\"SizeTbl\"";
+        QTest::newRow("no table fontsetup") << renamed(QStringLiteral("fontsetup"), QStringLiteral("fontsetuX")) << "\"fontsetup\"";
+        QTest::newRow("no column Printno") << renamed(QStringLiteral("Printno"), QStringLiteral("PrintnX")) << "\"Printno\"";
+        QTest::newRow("no column ShowCompanyName")
+            << renamed(QStringLiteral("ShowCompanyName"), QStringLiteral("ShowCompanyNamX")) << "\"ShowCompanyName\"";
+        QTest::newRow("foreign file") << QByteArray("Name,Amount\nSelf,10\n").repeated(300) << "not a cheque database";
+        QByteArray later = jet;
+        later[0x14] = 2;  // a later Access format, not Jet 4.0
+        QTest::newRow("not Jet 4.0") << later << "not a cheque database";
+    }
+    void refusesDamagedAndForeignFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), file);
+        const auto before = folderContents(ws);
+        const auto s = openAtLogin(ws);
+        QVERIFY(!s.ok());
+        QVERIFY2(s.error().contains(reason), qPrintable(s.error()));
+        QCOMPARE(folderContents(ws), before);
+    }
+
+    // However short the file, the conversion refuses it and changes nothing.
+    void refusesEveryTruncation()
+    {
+        const QByteArray jet = fixture();
+        for (qsizetype pages = 1; pages * 4096 < jet.size(); ++pages) {
+            TestWorkspace ws;
+            writeBytes(ws.databasePath(), jet.left(pages * 4096));
+            const auto before = folderContents(ws);
+            const auto s = openAtLogin(ws);
+            QVERIFY2(!s.ok(), qPrintable(QStringLiteral("%1 pages converted").arg(pages)));
+            QCOMPARE(folderContents(ws), before);
+        }
+    }
+
+    void failureWhileWritingLeavesTheJetFile()
+    {
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), fixture());
+        // Something in the way of the new database's temporary file.
+        QVERIFY(QDir(ws.dir.path()).mkpath(QStringLiteral("cheque.Orv.converting/inside")));
+        const auto before = folderContents(ws);
+        const auto s = openAtLogin(ws);
+        QVERIFY(!s.ok());
+        QVERIFY2(s.error().contains(QLatin1String("could not be created")), qPrintable(s.error()));
+        QVERIFY2(s.error().contains(QLatin1String("left as it was")), qPrintable(s.error()));
+        QCOMPARE(folderContents(ws), before);
+    }
+
+    void secondLoginOpensTheConvertedDatabase()
+    {
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), fixture());
+        writeBytes(ws.path(QStringLiteral("cheque.Orv.jet4-original")), "an earlier copy");
+        QVERIFY(openAtLogin(ws).ok());
+        ws.connection->close();
+        auto files = folderContents(ws);
+        QCOMPARE(files.value(QStringLiteral("cheque.Orv.jet4-original")), QByteArray("an earlier copy"));
+        QCOMPARE(files.value(QStringLiteral("cheque.Orv.jet4-original-2")), fixture());
+
+        const auto again = openAtLogin(ws);
+        QVERIFY(again.ok());
+        QCOMPARE(again.value(), QString());
+        QCOMPARE(folderContents(ws).keys(), files.keys());
+        QCOMPARE(*ChequeStore(ws.connection->db()).countForBank(QStringLiteral("State Bank of India")), qint64(3));
+    }
+
+    // A Jet file whose rows our keys see as one: the first is kept and the user is told the rest.
+    void tellsWhichRowsWereNotKept()
+    {
+        QByteArray file = fixture();
+        patchInt32(file, 0x7e3c, 2, 1);             // O'Neil Bank takes State Bank of India's code
+        patchInt32(file, 0x5e7f, 100002, 100001);   // the bank's second cheque takes the first's number
+        patchInt32(file, 0x5cce, 500002, 500001);   // and in other letter case, the same
+        patchText(file, 0x5ce4, "O'Neil Bank", "O'NEIL BANK");
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), file);
+        const auto s = openAtLogin(ws);
+        QVERIFY2(s.ok(), qPrintable(s.error()));
+
+        const QString notice = s.value();
+        QVERIFY2(notice.contains(QLatin1String("Kept: 1 bank, 2 font rows, 3 cheques and 1 size row.")), qPrintable(notice));
+        const QStringList listed = notice.split(u'\n').filter(QRegularExpression(QStringLiteral("^- ")));
+        QCOMPARE(listed.size(), 3);
+        QVERIFY2(listed[0].contains(QLatin1String("bank 1 \"O'Neil Bank\": bank 1 \"State Bank of India\"")), qPrintable(listed[0]));
+        QVERIFY2(listed[1].contains(QLatin1String("cheque 100001 of \"State Bank of India\" to \"Ramesh Kumar\"")), qPrintable(listed[1]));
+        QVERIFY2(listed[2].contains(QLatin1String("cheque 500001 of \"O'NEIL BANK\" to \"Self\"")), qPrintable(listed[2]));
+        QVERIFY(notice.contains(QLatin1String("cheque.Orv.jet4-original")));
+
+        // Everything else is there: the first of each pair, the other bank's fonts and cheques.
+        Database& db = ws.connection->db();
+        QCOMPARE(BankStore(db).names().value(), QStringList{QStringLiteral("State Bank of India")});
+        QVERIFY(FontStore(db).find(QStringLiteral("O'Neil Bank")).value().has_value());
+        QCOMPARE(ChequeStore(db).find(QStringLiteral("State Bank of India"), 100001).value()->payTo, QStringLiteral("Café Ltd"));
+        QCOMPARE(ChequeStore(db).find(QStringLiteral("O'Neil Bank"), 500001).value()->payTo, QStringLiteral("Łódź Exports Sp. z o.o."));
+        QCOMPARE(*ChequeStore(db).countForBank(QStringLiteral("O'Neil Bank")), qint64(1));
+    }
+
+    // Banks that differ only in letter case, written from rows built here.
+    void writeKeepsTheFirstOfRowsOurKeysSeeAsOne()
+    {
+        JetImport::Rows rows;
+        rows.banks = {bank(2, QStringLiteral("STATE BANK")), bank(1, QStringLiteral("State Bank")),
+                      bank(3, QStringLiteral("Canara Bank")), bank(1, QStringLiteral("Bank of Baroda"))};
+        ChequeFonts fonts;
+        fonts.bankName = QStringLiteral("state bank");
+        rows.fonts = {fonts, fonts};
+        rows.fonts[1].bankName = QStringLiteral("State Bank");
+        Cheque first = cheque(QStringLiteral("State Bank"), 7, QStringLiteral("First Payee"));
+        first.printed = true;
+        first.toPrint = false;
+        first.printNo = true;
+        rows.cheques = {first, cheque(QStringLiteral("STATE BANK"), 7, QStringLiteral("Second Payee")),
+                        cheque(QStringLiteral("Canara Bank"), 7, QStringLiteral("Other Bank")),
+                        cheque(QStringLiteral("State Bank"), 8, QStringLiteral("Next Number"))};
+        rows.sizes = {std::nullopt};
+        rows.refused = {QStringLiteral("a row without key")};
+
+        TestWorkspace ws;
+        ws.createDatabase();
+        Database& db = ws.connect().db();
+        const auto outcome = JetImport::write(db, rows);
+        QVERIFY2(outcome.ok(), qPrintable(outcome.error()));
+        QCOMPARE(outcome->banks, 2);
+        QCOMPARE(outcome->fonts, 1);
+        QCOMPARE(outcome->cheques, 3);
+        QCOMPARE(outcome->sizes, 1);
+        const QStringList& notKept = outcome->notKept;
+        QCOMPARE(notKept.size(), 5);
+        QCOMPARE(notKept[0], QStringLiteral("a row without key"));
+        QVERIFY2(notKept[1].startsWith(QLatin1String("bank 1 \"Bank of Baroda\": bank 1 \"State Bank\" has the same code")), qPrintable(notKept[1]));
+        QVERIFY2(notKept[2].startsWith(QLatin1String("bank 2 \"STATE BANK\": bank 1 \"State Bank\" has the same name")), qPrintable(notKept[2]));
+        QVERIFY2(notKept[3].startsWith(QLatin1String("font row of \"State Bank\": the font row of \"state bank\" was kept")), qPrintable(notKept[3]));
+        QVERIFY2(notKept[4].startsWith(QLatin1String("cheque 7 of \"STATE BANK\" to \"Second Payee\"")), qPrintable(notKept[4]));
+
+        auto reread = ws.reopen();
+        const auto banks = BankStore(*reread).list(BankStore::Order::ByCode).value();
+        QCOMPARE(banks.size(), size_t(2));
+        QCOMPARE(banks[0].name, QStringLiteral("State Bank"));
+        QCOMPARE(banks[1].name, QStringLiteral("Canara Bank"));
+        // The kept cheque comes back whole, its flags as the old file had them.
+        QCOMPARE(ChequeStore(*reread).find(QStringLiteral("State Bank"), 7).value(), std::optional<Cheque>(first));
+    }
+
+    // A long list of rows not kept is written beside the database; the notice shows its start.
+    void longListGoesIntoAFile()
+    {
+        JetImport::Rows rows;
+        rows.banks = {bank(1, QStringLiteral("State Bank"))};
+        for (int i = 0; i < 15; ++i)
+            rows.cheques.push_back(cheque(QStringLiteral("State Bank"), 100, QStringLiteral("Payee %1").arg(i)));
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), fixture());
+        const auto done = JetImport::install(ws.databasePath(), rows, QStringLiteral("cheque.Orv"),
+                                             ws.settings->databasePassword());
+        QVERIFY2(done.ok(), qPrintable(done.error()));
+        QCOMPARE(done->notKeptList, ws.path(QStringLiteral("cheque.Orv.jet4-not-kept.txt")));
+        const QStringList listed = done->notice.split(u'\n').filter(QRegularExpression(QStringLiteral("^- ")));
+        QCOMPARE(listed.size(), JetImport::NoticeListLimit);
+        QVERIFY2(done->notice.contains(QLatin1String("4 more")), qPrintable(done->notice));
+        QVERIFY(done->notice.contains(QDir::toNativeSeparators(done->notKeptList)));
+        const QString list = QString::fromUtf8(readBytes(done->notKeptList));
+        for (int i = 1; i < 15; ++i)
+            QVERIFY2(list.contains(QStringLiteral("to \"Payee %1\"").arg(i)), qPrintable(list));
+        QVERIFY(openAtLogin(ws).ok());
+        QCOMPARE(*ChequeStore(ws.connection->db()).countForBank(QStringLiteral("State Bank")), qint64(1));
+    }
+
+    void paiseOf_data()
+    {
+        QTest::addColumn<double>("rupees");
+        QTest::addColumn<qint64>("paise");
+        QTest::newRow("stored below") << 99.98999999999999 << qint64(9999);
+        QTest::newRow("stored above") << 14014.01 << qint64(1401401);
+        QTest::newRow("one decimal") << 12345.5 << qint64(1234550);
+        QTest::newRow("whole") << 1500.0 << qint64(150000);
+        QTest::newRow("half paisa") << 0.285 << qint64(29);
+        QTest::newRow("negative half") << -12.345 << qint64(-1235);
+        QTest::newRow("large") << 987654321012.34 << qint64(98765432101234);
+    }
+    void paiseOf()
+    {
+        QFETCH(double, rupees);
+        QFETCH(qint64, paise);
+        QCOMPARE(JetImport::paiseOf(rupees), std::optional<qint64>(paise));
+    }
+
+    void paiseOfRefusesWhatIsNoAmount()
+    {
+        QCOMPARE(JetImport::paiseOf(1e13), std::nullopt);
+        QCOMPARE(JetImport::paiseOf(std::nan("")), std::nullopt);
+        QCOMPARE(JetImport::paiseOf(INFINITY), std::nullopt);
+    }
+
+    void dateOf_data()
+    {
+        QTest::addColumn<double>("jet");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("midnight") << 45306.0 << QDate(2024, 1, 15);
+        QTest::newRow("afternoon") << 45382.614930555556 << QDate(2024, 3, 31);
+        QTest::newRow("a rounding short of midnight") << 45382.99999999999 << QDate(2024, 4, 1);
+        QTest::newRow("day zero") << 0.0 << QDate(1899, 12, 30);
+        QTest::newRow("before day zero, noon") << -1.5 << QDate(1899, 12, 29);
+        QTest::newRow("last day") << 2958465.5 << QDate(9999, 12, 31);
+        QTest::newRow("beyond Jet's range") << 2958466.0 << QDate();
+        QTest::newRow("not a number") << double(std::nan("")) << QDate();
+    }
+    void dateOf()
+    {
+        QFETCH(double, jet);
+        QFETCH(QDate, date);
+        QCOMPARE(JetImport::dateOf(jet), date);
+    }
+};
+
+TELQUOR_TEST_MAIN(TestJetImport)
+#include "tst_jetimport.moc"

@@ -1,0 +1,284 @@
+// The backup and restore window, the copy through a temporary file, and the about window.
+#include "core/backupfiles.h"
+#include "core/bankstore.h"
+#include "shell/aboutwindow.h"
+#include "shell/backupwindow.h"
+#include "widgets/messages.h"
+#include "widgets/urlopener.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTreeView>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// The backup window in the given mode with a folder of the test's chosen.
+struct Opened {
+    Opened(TestWorkspace& ws, const QString& mode, const QString& folder) : host(ws)
+    {
+        window = host.workspace->window<BackupWindow>();
+        window->setMode(mode == QLatin1String("Restore") ? BackupWindow::Mode::Restore : BackupWindow::Mode::Backup);
+        window->load();
+        window->chooseFolder(folder);
+    }
+    void pressOk() { QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+    TestHost host;
+    BackupWindow* window;
+};
+
+} // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Messages::takeShown(); }
+
+    void titlesByMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("backup") << "Backup" << "Telquor - Backup" << "Data Backup";
+        QTest::newRow("restore") << "Restore" << "Telquor - Restore" << "Data Restore";
+    }
+    void titlesByMode()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        TestWorkspace ws;
+        ws.createDatabase();
+        Opened o(ws, mode, ws.dir.path());
+        QCOMPARE(o.window->subWindow()->windowTitle(), caption);
+        QCOMPARE(o.window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), title);
+        QCOMPARE(QApplication::focusWidget(), o.window->findChild<QComboBox*>(QStringLiteral("Drive1")));
+        QVERIFY(o.host.workspace->menusLocked());
+        QCOMPARE(o.window->folder(), ws.dir.path());
+    }
+
+    void backupReplacesAnOlderCopy()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("target"));
+        const QString copy = ws.path(QStringLiteral("target/Cheque.orv"));
+        write(copy, "an older copy");
+        Opened o(ws, QStringLiteral("Backup"), ws.path(QStringLiteral("target")));
+        o.pressOk();
+        QVERIFY(Messages::takeShown().isEmpty());
+        QCOMPARE(contents(copy), contents(ws.databasePath()));
+        QVERIFY(!o.window->isLoaded());
+        QVERIFY(!o.host.workspace->menusLocked());
+        QVERIFY(ws.connection->isOpen());
+        QCOMPARE(QDir(ws.path(QStringLiteral("target"))).entryList(QDir::Files), QStringList{"Cheque.orv"});
+    }
+
+    void restoreBringsTheCopyBack()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        const QString copy = ws.path(QStringLiteral("saved/Cheque.orv"));
+        {
+            auto db = createChequeDatabase(copy, ws.settings->databasePassword());
+            ChequeLayout bank;
+            bank.code = 7;
+            bank.name = QStringLiteral("Saved Bank");
+            QVERIFY(BankStore(*db).insert(bank));
+        }
+        Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
+        o.pressOk();
+        QVERIFY(Messages::takeShown().isEmpty());
+        QVERIFY(!o.window->isLoaded());
+        QCOMPARE(contents(ws.databasePath()), contents(copy));
+        QVERIFY(ws.connection->isOpen());
+        QCOMPARE(BankStore(ws.connection->db()).names().value(), QStringList{"Saved Bank"});
+    }
+
+    // Nothing usable to restore: a clear message, the window stays, the live file is untouched.
+    void restoreRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("copy");  // empty: no copy in the folder
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no copy") << QByteArray() << "File Not Found";
+        QTest::newRow("not a database") << QByteArray(20000, 'x') << "Nothing was restored.";
+        QTest::newRow("another key") << QByteArray("other key") << "Nothing was restored.";
+    }
+    void restoreRefuses()
+    {
+        QFETCH(QByteArray, copy);
+        QFETCH(QString, message);
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        const QString path = ws.path(QStringLiteral("saved/Cheque.orv"));
+        if (copy == "other key")
+            createChequeDatabase(path, copy);
+        else if (!copy.isEmpty())
+            write(path, copy);
+        const QByteArray live = contents(ws.databasePath());
+
+        Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
+        o.pressOk();
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(message), qPrintable(shown[0].text));
+        QCOMPARE(shown[0].title, QStringLiteral("Telquor"));
+        QCOMPARE(contents(ws.databasePath()), live);
+        QVERIFY(o.window->isLoaded());
+        QVERIFY(ws.connection->isOpen());
+    }
+
+    // The menus come back while the window is open (the main window's activation), so the other
+    // mode can be chosen: OK still does what the open window says.
+    void okDoesWhatTheWindowShows()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        const QString copy = ws.path(QStringLiteral("saved/Cheque.orv"));
+        createChequeDatabase(copy, ws.settings->databasePassword());
+        const QByteArray live = contents(ws.databasePath());
+        Opened o(ws, QStringLiteral("Backup"), ws.path(QStringLiteral("saved")));
+        o.window->setMode(BackupWindow::Mode::Restore);
+        QCOMPARE(o.host.workspace->open<BackupWindow>(), o.window);
+        QCOMPARE(o.window->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Data Backup"));
+        o.pressOk();
+        QVERIFY(Messages::takeShown().isEmpty());
+        QCOMPARE(contents(ws.databasePath()), live);
+        QCOMPARE(contents(copy), live);
+    }
+
+    void backupOntoItselfChangesNothing()
+    {
+        TestWorkspace ws;
+        createChequeDatabase(ws.path(QStringLiteral("Cheque.orv")), ws.settings->databasePassword());
+        ws.settings->setValue(Settings::DatabaseFileName, QStringLiteral("cheque.orv"));  // found without regard to case
+        const QByteArray live = contents(ws.path(QStringLiteral("Cheque.orv")));
+        Opened o(ws, QStringLiteral("Backup"), ws.dir.path());
+        o.pressOk();
+        QVERIFY(Messages::takeShown().isEmpty());
+        QCOMPARE(contents(ws.path(QStringLiteral("Cheque.orv"))), live);
+        QCOMPARE(QDir(ws.dir.path()).entryList({QStringLiteral("*.orv")}, QDir::Files, QDir::IgnoreCase).size(), 1);
+    }
+
+    // A copy that breaks off leaves its target as it was, with no temporary file behind.
+    void failedCopyLeavesTheTargetWhole()
+    {
+        QTemporaryDir dir;
+        const QString from = dir.filePath(QStringLiteral("from"));
+        const QString to = dir.filePath(QStringLiteral("to"));
+        write(from, QByteArray(64 * 1024, 'n'));
+        write(to, "old copy");
+        Status copied;
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit old;
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit limited = old;
+            limited.rlim_cur = 16 * 1024;
+            setrlimit(RLIMIT_FSIZE, &limited);
+            copied = Backup::copyReplacing(from, to);
+            setrlimit(RLIMIT_FSIZE, &old);
+        }
+        QVERIFY(!copied);
+        QVERIFY2(copied.error().contains(QLatin1String("could not be written")), qPrintable(copied.error()));
+        QCOMPARE(contents(to), QByteArray("old copy"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"from", "to"}));
+
+        QVERIFY(!Backup::copyReplacing(dir.filePath(QStringLiteral("missing")), to));
+        QCOMPARE(contents(to), QByteArray("old copy"));
+    }
+
+    void failedBackupIsReportedAndTheWindowStays()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Opened o(ws, QStringLiteral("Backup"), ws.dir.path());
+        QDir(ws.dir.path()).mkdir(QStringLiteral("gone"));
+        o.window->chooseFolder(ws.path(QStringLiteral("gone")));
+        QDir(ws.path(QStringLiteral("gone"))).removeRecursively();  // taken away before OK
+        o.pressOk();
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(QLatin1String("does not exist")), qPrintable(shown[0].text));
+        QVERIFY(o.window->isLoaded());
+        QVERIFY(ws.connection->isOpen());
+    }
+
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("backup, folder list") << "FrmBackup" << "Dir1";
+        QTest::newRow("backup, drive list") << "FrmBackup" << "Drive1";
+        QTest::newRow("about, feedback button") << "frmAbout" << "cmdFeedback";
+    }
+    void escapeCloses()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        TestWorkspace ws;
+        ws.createDatabase();
+        TestHost host(ws);
+        ChildWindow* w = window == QLatin1String("frmAbout") ? static_cast<ChildWindow*>(host.workspace->open<AboutWindow>())
+                                                             : host.workspace->open<BackupWindow>();
+        QVERIFY(host.workspace->menusLocked());
+        QWidget* target = w->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!w->isLoaded());
+        QVERIFY(!host.workspace->menusLocked());
+    }
+
+    void aboutShowsTheMakerAndOpensFeedback()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        ws.settings->setValue(Settings::MakerName, QStringLiteral("Maker & Sons"));
+        ws.settings->setValue(Settings::FeedbackPageAddress, QStringLiteral("https://maker.example/tell-us"));
+        TestHost host(ws);
+        AboutWindow* about = host.workspace->window<AboutWindow>();
+        QList<QUrl> opened;
+        UrlOpener::set([&](const QUrl& url) { opened << url; });
+        host.workspace->open<AboutWindow>();
+        QCOMPARE(about->subWindow()->windowTitle(), QStringLiteral("About..."));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Maker & Sons"));
+        QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Specialist In : "));
+        auto* feedback = about->findChild<QPushButton*>(QStringLiteral("cmdFeedback"));
+        QTest::mouseClick(feedback, Qt::LeftButton);
+        QTest::mouseClick(feedback, Qt::LeftButton);
+        QCOMPARE(opened, QList<QUrl>({QUrl("https://maker.example/tell-us"), QUrl("https://maker.example/tell-us")}));
+        UrlOpener::set({});
+        QVERIFY(about->isLoaded());
+        QVERIFY(Messages::takeShown().isEmpty());
+    }
+};
+
+TELQUOR_TEST_MAIN(TestBackup)
+#include "tst_backup.moc"

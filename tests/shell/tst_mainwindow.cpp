@@ -1,0 +1,270 @@
+// The main window: its menus and toolbar, the menu lock, Help, and the automatic backup on close.
+#include "core/backupfiles.h"
+#include "core/sizestore.h"
+#include "shell/aboutwindow.h"
+#include "shell/backupwindow.h"
+#include "shell/mainwindow.h"
+#include "widgets/messages.h"
+#include "widgets/workspace.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The main window on the test's database, shown and active; Help is looked for in the
+// test's folder.
+struct Shown {
+    explicit Shown(TestWorkspace& ws) : main(ws.connect(), *ws.settings, ws.dir.path())
+    {
+        main.show();
+        if (!QTest::qWaitForWindowActive(&main))
+            qWarning("main window not active");
+    }
+    QAction* action(const char* name) const
+    {
+        auto* a = main.findChild<QAction*>(QLatin1String(name));
+        if (!a)
+            qWarning("no action %s", name);
+        return a;
+    }
+    // Toolbar, Master, Entry, Print, Report, Utility.
+    QList<bool> enabled() const
+    {
+        QList<bool> states{main.findChild<QToolBar*>(QStringLiteral("toolBarMain"))->isEnabled()};
+        for (const char* menu : {"mnuMaster", "mnuEntry", "mnuPrint", "mnuReport", "mnuUtility"})
+            states << action(menu)->isEnabled();
+        return states;
+    }
+    MainWindow main;
+};
+
+const QList<bool> AllEnabled{true, true, true, true, true, true};
+const QList<bool> AllDisabled{false, false, false, false, false, false};
+
+// Writes beyond bytes fail for this process while it lives (also for root).
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
+    rlimit old;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Messages::takeShown(); }
+
+    void menusAndToolbar()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Shown s(ws);
+        QCOMPARE(s.main.objectName(), QStringLiteral("MDIForm1"));
+        QStringList bar;
+        for (QAction* a : s.main.menuBar()->actions())
+            bar << a->objectName() + QLatin1Char('=') + a->text();
+        QCOMPARE(bar, QStringList({"mnuMaster=&Master", "mnuEntry=&Entry", "mnuPrint=&Print", "mnuReport=&Report",
+                                   "mnuUtility=&Utility"}));
+        for (const char* item : {"mnuBank", "mnuSetup", "mnuDateWise", "mnuChqNoWise", "mnuPartyWise",
+                                 "mnuListToPrint", "mnuBackUp", "mnuRestore", "mnuAbout"})
+            QVERIFY2(s.action(item), item);
+        QStringList buttons;
+        for (QAction* a : s.main.findChild<QToolBar*>(QStringLiteral("toolBarMain"))->actions())
+            buttons << a->text();
+        QCOMPARE(buttons, QStringList({"&Bank", "&Cheque Setup", "&Entry", "&Data Backup", "Data Restore", "Help",
+                                       "About", "Exit"}));
+        QCOMPARE(s.main.statusBar()->findChildren<QLabel*>().size(), 6);
+    }
+
+    void actionsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("heading");  // the bank list's heading, for its two kinds
+        QTest::addColumn<QString>("window");  // objectName of the child window opened
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("Master > Bank") << "mnuBank" << "Bank Detail" << "frmBankDetail" << "Telquor";
+        QTest::newRow("Master > Cheque Setup") << "mnuSetup" << "Cheque SetUp" << "frmBankDetail" << "Telquor";
+        QTest::newRow("button Bank") << "btnBank" << "Bank Detail" << "frmBankDetail" << "Telquor";
+        QTest::newRow("button Cheque Setup") << "btnChequeSetup" << "Cheque SetUp" << "frmBankDetail" << "Telquor";
+        QTest::newRow("Utility > Back Up") << "mnuBackUp" << "" << "FrmBackup" << "Telquor - Backup";
+        QTest::newRow("Utility > Restore") << "mnuRestore" << "" << "FrmBackup" << "Telquor - Restore";
+        QTest::newRow("button Data Backup") << "btnDataBackup" << "" << "FrmBackup" << "Telquor - Backup";
+        QTest::newRow("button Data Restore") << "btnDataRestore" << "" << "FrmBackup" << "Telquor - Restore";
+        QTest::newRow("Utility > About") << "mnuAbout" << "" << "frmAbout" << "About...";
+        QTest::newRow("button About") << "btnAbout" << "" << "frmAbout" << "About...";
+    }
+    void actionsOpenTheirWindows()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, heading);
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        TestWorkspace ws;
+        ws.createDatabase();
+        Shown s(ws);
+        QVERIFY(s.action(qPrintable(action))->isEnabled());
+        s.action(qPrintable(action))->trigger();
+        QMdiSubWindow* sub = s.main.findChild<QMdiArea*>()->activeSubWindow();
+        QVERIFY(sub && sub->isVisible());
+        QCOMPARE(sub->widget()->objectName(), window);
+        QCOMPARE(sub->windowTitle(), title);
+        if (!heading.isEmpty())
+            QCOMPARE(sub->widget()->findChild<QLabel*>(QStringLiteral("Label1"))->text(), heading);
+    }
+
+    void menuLock()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Shown s(ws);
+        QCOMPARE(s.enabled(), AllEnabled);
+        s.action("mnuBackUp")->trigger();
+        QCOMPARE(s.enabled(), AllDisabled);
+        AboutWindow* about = s.main.workspace().open<AboutWindow>();
+        QCOMPARE(s.enabled(), AllDisabled);
+        about->unload();  // no count: one closing lifts the lock while the other stays open
+        QVERIFY(s.main.workspace().window<BackupWindow>()->isLoaded());
+        QCOMPARE(s.enabled(), AllEnabled);
+
+        s.main.workspace().open<AboutWindow>();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&s.main, &activate);
+        QCOMPARE(s.enabled(), QList<bool>({true, true, true, false, true, true}));
+    }
+
+    void helpStartsTheHelpProgram()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Shown s(ws);
+        s.action("btnHelp")->trigger();
+        auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0].text.contains(QLatin1String("chequehelp")));
+
+        QFile help(ws.path(QStringLiteral("chequehelp")));
+        QVERIFY(help.open(QIODevice::WriteOnly));
+        help.write("#!/bin/sh\ntouch started\n");
+        help.close();
+        help.setPermissions(help.permissions() | QFile::ExeOwner);
+        s.action("btnHelp")->trigger();
+        QTRY_VERIFY(QFile::exists(ws.path(QStringLiteral("started"))));  // run in the program folder
+        QVERIFY(Messages::takeShown().isEmpty());
+    }
+
+    void closeBacksUpAndNotesTheSize()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        const QString copy = ws.path(QStringLiteral("AutoBackup/cheque.Orv"));
+        for (int round = 1; round <= 2; ++round) {  // the second close overwrites the first copy
+            Shown s(ws);
+            s.action("mnuAbout")->trigger();  // child windows unload first
+            QSignalSpy closed(&s.main, &MainWindow::closed);
+            const QByteArray live = contents(ws.databasePath());
+            QVERIFY(s.main.close());
+            QCOMPARE(closed.count(), 1);
+            QVERIFY(Messages::takeShown().isEmpty());
+            QCOMPARE(contents(copy), live);
+            QVERIFY(ws.connection->isOpen());
+            const auto db = ws.reopen();
+            SizeStore sizes(*db);
+            QCOMPARE(sizes.rowCount().value(), 1);
+            QCOMPARE(sizes.value().value(), std::optional<qint64>(live.size()));
+            QVERIFY2(round == 1 || live != contents(ws.path(QStringLiteral("first"))), "copy not replaced");
+            QFile::copy(copy, ws.path(QStringLiteral("first")));
+        }
+    }
+
+    void exitEndsWithoutBackup()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Shown s(ws);
+        QSignalSpy exit(&s.main, &MainWindow::exitRequested);
+        QSignalSpy closed(&s.main, &MainWindow::closed);
+        s.action("btnExit")->trigger();
+        QCOMPARE(exit.count(), 1);
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(!QDir(ws.path(QStringLiteral("AutoBackup"))).exists());
+        QCOMPARE(SizeStore(*ws.reopen()).rowCount().value(), 0);
+    }
+
+    // The program ends by leaving the event loop, which closes every shown top-level window:
+    // after Exit that close must not run the close handling either.
+    void exitThroughTheApplicationMakesNoBackup()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Shown s(ws);
+        s.action("mnuAbout")->trigger();
+        QSignalSpy closed(&s.main, &MainWindow::closed);
+        connect(&s.main, &MainWindow::exitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        QTimer::singleShot(0, &s.main, [&] { s.action("btnExit")->trigger(); });
+        QApplication::exec();
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(!QDir(ws.path(QStringLiteral("AutoBackup"))).exists());
+        QCOMPARE(SizeStore(*ws.reopen()).rowCount().value(), 0);
+        QVERIFY(s.main.workspace().window<AboutWindow>()->isLoaded());  // no unload handling ran
+    }
+
+    // A copy that breaks off leaves the previous backup whole and says so; the program still ends.
+    void failedBackupKeepsThePreviousCopy()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        const QString copy = ws.path(QStringLiteral("AutoBackup/cheque.Orv"));
+        {
+            Shown first(ws);
+            QVERIFY(first.main.close());
+        }
+        const QByteArray previous = contents(copy);
+        QVERIFY(!previous.isEmpty());
+        Shown s(ws);
+        QSignalSpy closed(&s.main, &MainWindow::closed);
+        {
+            FileSizeLimit limit(previous.size() / 2);
+            QVERIFY(s.main.close());
+        }
+        QCOMPARE(closed.count(), 1);
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(QLatin1String("automatic backup")), qPrintable(shown[0].text));
+        QVERIFY2(shown[0].text.contains(QLatin1String("could not be written")), qPrintable(shown[0].text));
+        QCOMPARE(contents(copy), previous);
+        QCOMPARE(QDir(ws.path(QStringLiteral("AutoBackup"))).entryList(QDir::Files), QStringList{"cheque.Orv"});
+    }
+};
+
+TELQUOR_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

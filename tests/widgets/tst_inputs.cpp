@@ -1,0 +1,158 @@
+// Key filters, Enter to the next field and type-ahead completion on real widgets.
+#include "core/chequestore.h"
+#include "core/completionsource.h"
+#include "widgets/autocomplete.h"
+#include "widgets/keyfilters.h"
+#include "support/testsupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+class TestInputs : public QObject {
+    Q_OBJECT
+
+    static void type(QWidget* w, const QString& keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClick(w, c.toLatin1());
+    }
+
+private Q_SLOTS:
+    void filtersByKeyAndByPaste_data()
+    {
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("numeric") << true << "12a.5" << "12.5";
+        QTest::newRow("numeric points") << true << "1..2" << "1..2";
+        QTest::newRow("alpha") << false << "O'Brien & Co" << "OBrien  Co";
+        QTest::newRow("alpha marks") << false << "A/c-1*2.x,(y)" << "A/c-1*2.xy";
+    }
+    void filtersByKeyAndByPaste()
+    {
+        QFETCH(bool, numeric);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+
+        QLineEdit typedBox;
+        QLineEdit pastedBox;
+        for (QLineEdit* box : {&typedBox, &pastedBox})
+            numeric ? setNumericFilter(box) : setAlphaFilter(box);
+        type(&typedBox, typed);
+        QCOMPARE(typedBox.text(), kept);
+
+        pastedBox.setText(QStringLiteral("9"));
+        pastedBox.setCursorPosition(0);
+        QGuiApplication::clipboard()->setText(typed);
+        pastedBox.paste();
+        QCOMPARE(pastedBox.text(), kept + QStringLiteral("9"));
+        QCOMPARE(pastedBox.cursorPosition(), int(kept.size()));
+    }
+
+    void enterMovesToTheNextField()
+    {
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* amount = new QLineEdit;
+        auto* remark = new QLineEdit;
+        auto* ok = new QPushButton(QStringLiteral("OK"));
+        layout->addWidget(amount);
+        layout->addWidget(remark);
+        layout->addWidget(ok);
+        setNumericFilter(amount);
+        moveFocusOnEnter(amount);
+        moveFocusOnEnter(remark);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        amount->setFocus();
+        QTRY_VERIFY(amount->hasFocus());
+        type(amount, QStringLiteral("12"));
+        QTest::keyClick(amount, Qt::Key_Return);
+        QTRY_VERIFY(remark->hasFocus());
+        QCOMPARE(amount->text(), QStringLiteral("12"));
+        QTest::keyClick(remark, Qt::Key_Enter);
+        QTRY_VERIFY(ok->hasFocus());
+    }
+
+    // The completion sequence on a real box with Anand Traders, Anil Kumar and Bharat Steel.
+    void completesAsTheUserTypes()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Connection& conn = ws.connect();
+        qint64 number = 0;
+        for (const char* payee : {"Anand Traders", "Anil Kumar", "Bharat Steel", "O'Brien Co", "anand traders"}) {
+            Cheque c;
+            c.bankName = QStringLiteral("State Bank");
+            c.number = ++number;
+            c.payTo = QString::fromLatin1(payee);
+            QVERIFY(ChequeStore(conn.db()).insert(c).ok());
+        }
+        GroupList source(conn, ChequeTextColumn::PayTo);
+
+        QLineEdit box;
+        AutoComplete complete(&box, source);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+
+        auto expect = [&](const char* text, const char* selected, int caret) {
+            QCOMPARE(box.text(), QString::fromLatin1(text));
+            QCOMPARE(box.selectedText(), QString::fromLatin1(selected));
+            QCOMPARE(box.cursorPosition(), caret);
+        };
+        QTest::keyClick(&box, 'A');
+        expect("Anand Traders", "nand Traders", 1);
+        QTest::keyClick(&box, 'n');
+        expect("Anand Traders", "and Traders", 2);
+        QTest::keyClick(&box, 'i');
+        expect("Anil Kumar", "l Kumar", 3);
+        QTest::keyClick(&box, Qt::Key_Backspace);  // cut to Ani, remove i, complete An
+        expect("Anand Traders", "and Traders", 2);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        expect("An", "", 2);
+        QTest::keyClick(&box, Qt::Key_Backspace);  // An loses its n and completes again
+        expect("Anand Traders", "nand Traders", 1);
+        QTest::keyClick(&box, Qt::Key_Backspace);  // cut to A, which Backspace removes
+        expect("", "", 0);
+        QVERIFY(!complete.busy());
+
+        QTest::keyClick(&box, 'x');
+        expect("x", "", 1);
+        box.clear();
+        QTest::keyClick(&box, 'b');  // the stored spelling replaces the typed letter
+        expect("Bharat Steel", "harat Steel", 1);
+        box.clear();
+        QTest::keyClicks(&box, QStringLiteral("O'"));
+        expect("O'Brien Co", "Brien Co", 2);
+    }
+
+    void completesAnEditableCombo()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Connection& conn = ws.connect();
+        Cheque c;
+        c.bankName = QStringLiteral("State Bank");
+        c.number = 1;
+        c.payTo = QStringLiteral("Bharat Steel");
+        QVERIFY(ChequeStore(conn.db()).insert(c).ok());
+        GroupList source(conn, ChequeTextColumn::PayTo);
+
+        QComboBox combo;
+        combo.setEditable(true);
+        AutoComplete complete(&combo, source);
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        QTest::keyClicks(combo.lineEdit(), QStringLiteral("Bh"));
+        QCOMPARE(combo.currentText(), QStringLiteral("Bharat Steel"));
+        QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("arat Steel"));
+    }
+};
+
+TELQUOR_TEST_MAIN(TestInputs)
+#include "tst_inputs.moc"
