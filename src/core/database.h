@@ -69,6 +69,7 @@ public:
         return rows;
     }
 
+    int columnCount() const;
     bool isNull(int column) const;
     QString text(int column) const;
     qint64 integer(int column) const;

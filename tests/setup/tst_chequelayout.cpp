@@ -591,8 +591,14 @@ private Q_SLOTS:
         Fixture f;
         ChequeLayoutWindow* w = f.open(Andhra);
         BankService banks(*f.ws.connection);
+        QTest::keyClicks(f.left(ItemPayTo), QStringLiteral("5"));
         QVERIFY(change == QLatin1String("add") ? banks.addBank(QStringLiteral("3"), bank).ok()
                                                : banks.renameBank(2, bank).ok());
+        // The open window learns the names at once and keeps what was typed for its own bank.
+        auto* box = f.control<QComboBox>(QStringLiteral("Combo3"));
+        QVERIFY(box->findText(bank) >= 0);
+        QCOMPARE(box->currentText(), Andhra);
+        QCOMPARE(f.left(ItemPayTo)->text(), QStringLiteral("2.605"));
         f.open(bank);
         QVERIFY(w->isLoaded());
         QCOMPARE(f.control<QComboBox>(QStringLiteral("Combo3"))->currentText(), bank);
