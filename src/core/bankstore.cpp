@@ -73,14 +73,9 @@ QByteArray placeholders(int count)
     return text;
 }
 
-Result<std::vector<BankStore::Row>> readRows(Statement& st)
+BankStore::Row readRow(const Statement& st)
 {
-    std::vector<BankStore::Row> rows;
-    while (st.next())
-        rows.push_back({st.integer(0), st.text(1)});
-    if (st.failed())
-        return Result<std::vector<BankStore::Row>>::failure(st.error());
-    return rows;
+    return {st.integer(0), st.text(1)};
 }
 
 } // namespace
@@ -114,7 +109,7 @@ Result<std::vector<BankStore::Row>> BankStore::list(Order order, const QString& 
     Statement st = db_.prepare(sql.constData());
     if (!namePrefix.isEmpty())
         st.bind(1, namePrefix);
-    return readRows(st);
+    return st.all(readRow);
 }
 
 Result<std::vector<BankStore::Row>> BankStore::search(Order order, const QString& prefix)
@@ -123,72 +118,45 @@ Result<std::vector<BankStore::Row>> BankStore::search(Order order, const QString
         return list(order, prefix);
     static const QByteArray sql = "SELECT Bank_Code, Bank_Name FROM ChequeSetup WHERE "
         + TextSearch::prefixCondition("CAST(Bank_Code AS TEXT)", 1) + " ORDER BY Bank_Code";
-    Statement st = db_.prepare(sql.constData());
-    st.bind(1, prefix);
-    return readRows(st);
+    return db_.prepare(sql.constData(), prefix).all(readRow);
 }
 
 Result<QStringList> BankStore::names()
 {
-    Statement st = db_.prepare("SELECT Bank_Name FROM ChequeSetup ORDER BY Bank_Name");
-    QStringList result;
-    while (st.next())
-        result << st.text(0);
-    if (st.failed())
-        return Result<QStringList>::failure(st.error());
-    return result;
-}
-
-Result<std::optional<ChequeLayout>> BankStore::findOne(const char* where, const QString& name, qint64 code)
-{
-    using R = Result<std::optional<ChequeLayout>>;
-    Statement st = db_.prepare((selectSql() + where).constData());
-    if (name.isNull())
-        st.bind(1, code);
-    else
-        st.bind(1, name);
-    if (st.next())
-        return std::optional<ChequeLayout>(readLayout(st));
-    if (st.failed())
-        return R::failure(st.error());
-    return std::optional<ChequeLayout>();
+    return db_.prepare("SELECT Bank_Name FROM ChequeSetup ORDER BY Bank_Name")
+        .all([](const Statement& st) { return st.text(0); })
+        .map([](const std::vector<QString>& names) { return QStringList(names.begin(), names.end()); });
 }
 
 Result<std::optional<ChequeLayout>> BankStore::findByCode(qint64 code)
 {
-    return findOne("WHERE Bank_Code = ?1", QString(), code);
+    static const QByteArray sql = selectSql() + "WHERE Bank_Code = ?1";
+    return db_.prepare(sql.constData(), code).first(readLayout);
 }
 
 Result<std::optional<ChequeLayout>> BankStore::findByName(const QString& name)
 {
-    return findOne("WHERE Bank_Name = ?1", name.isNull() ? QStringLiteral("") : name, 0);
+    static const QByteArray sql = selectSql() + "WHERE Bank_Name = ?1";
+    return db_.prepare(sql.constData(), name.isNull() ? QStringLiteral("") : name).first(readLayout);
 }
 
 Result<std::optional<qint64>> BankStore::maxCode()
 {
-    Statement st = db_.prepare("SELECT max(Bank_Code) FROM ChequeSetup");
-    if (!st.next())
-        return Result<std::optional<qint64>>::failure(st.error());
-    return st.optInteger(0);
+    return db_.integer("SELECT max(Bank_Code) FROM ChequeSetup");
 }
 
 Result<bool> BankStore::nameTaken(const QString& name, std::optional<qint64> exceptCode)
 {
-    Statement st = db_.prepare(
-        "SELECT count(*) FROM ChequeSetup WHERE Bank_Name = ?1 AND (?2 IS NULL OR Bank_Code <> ?2)");
-    st.bind(1, name).bind(2, exceptCode);
-    if (!st.next())
-        return Result<bool>::failure(st.error());
-    return st.integer(0) > 0;
+    return db_
+        .integer("SELECT count(*) FROM ChequeSetup WHERE Bank_Name = ?1 AND (?2 IS NULL OR Bank_Code <> ?2)",
+                 name, exceptCode)
+        .map([](std::optional<qint64> n) { return n.value_or(0) > 0; });
 }
 
 Result<bool> BankStore::codeTaken(qint64 code)
 {
-    Statement st = db_.prepare("SELECT count(*) FROM ChequeSetup WHERE Bank_Code = ?1");
-    st.bind(1, code);
-    if (!st.next())
-        return Result<bool>::failure(st.error());
-    return st.integer(0) > 0;
+    return db_.integer("SELECT count(*) FROM ChequeSetup WHERE Bank_Code = ?1", code)
+        .map([](std::optional<qint64> n) { return n.value_or(0) > 0; });
 }
 
 Status BankStore::insert(const ChequeLayout& layout)
@@ -197,9 +165,7 @@ Status BankStore::insert(const ChequeLayout& layout)
         + ") VALUES (" + placeholders(FixedColumnCount + 2 * LayoutItemCount) + ")";
     Statement st = db_.prepare(sql.constData());
     bindLayout(st, layout);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
+    return st.run();
 }
 
 Status BankStore::update(const ChequeLayout& layout)
@@ -216,9 +182,7 @@ Status BankStore::update(const ChequeLayout& layout)
     }();
     Statement st = db_.prepare(sql.constData());
     bindLayout(st, layout);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
+    return st.run();
 }
 
 Status BankStore::rename(qint64 code, const QString& newName)
@@ -233,10 +197,8 @@ Status BankStore::rename(qint64 code, const QString& newName)
         return Status::failure(QStringLiteral("The bank no longer exists."));
     const QString oldName = bank.value()->name;
 
-    Statement st = db_.prepare("UPDATE ChequeSetup SET Bank_Name = ?2 WHERE Bank_Code = ?1");
-    st.bind(1, code).bind(2, newName);
-    if (!st.exec())
-        return Status::failure(st.error());
+    if (auto s = db_.run("UPDATE ChequeSetup SET Bank_Name = ?2 WHERE Bank_Code = ?1", code, newName); !s)
+        return s;
     if (auto s = ChequeStore(db_).renameBank(oldName, newName); !s)
         return s;
     if (auto s = FontStore(db_).renameBank(oldName, newName); !s)
@@ -246,9 +208,5 @@ Status BankStore::rename(qint64 code, const QString& newName)
 
 Status BankStore::remove(qint64 code)
 {
-    Statement st = db_.prepare("DELETE FROM ChequeSetup WHERE Bank_Code = ?1");
-    st.bind(1, code);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
+    return db_.run("DELETE FROM ChequeSetup WHERE Bank_Code = ?1", code);
 }

@@ -48,6 +48,5 @@ public:
     Status remove(qint64 code);
 
 private:
-    Result<std::optional<ChequeLayout>> findOne(const char* sql, const QString& name, qint64 code);
     Database& db_;
 };

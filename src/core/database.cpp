@@ -6,6 +6,47 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+// Idle prepared statements of one database, by their SQL text.
+struct StatementCache {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // Copies beyond this many of one text (statements nested in a loop) are finalized.
+    static constexpr size_t MaxIdlePerText = 4;
+
+    sqlite3_stmt* take(std::string_view sql)
+    {
+        auto it = idle.find(sql);
+        if (it == idle.end())
+            return nullptr;
+        sqlite3_stmt* stmt = it->second;
+        idle.erase(it);
+        return stmt;
+    }
+    void put(sqlite3_stmt* stmt)
+    {
+        const std::string_view sql = sqlite3_sql(stmt);
+        if (idle.count(sql) >= MaxIdlePerText) {
+            sqlite3_finalize(stmt);
+            return;
+        }
+        idle.emplace(std::string(sql), stmt);
+    }
+    void finalizeAll()
+    {
+        for (auto& [sql, stmt] : idle)
+            sqlite3_finalize(stmt);
+        idle.clear();
+    }
+
+    std::unordered_multimap<std::string, sqlite3_stmt*, Hash, std::equal_to<>> idle;
+};
+
 namespace {
 
 QString notOpen()
@@ -23,7 +64,7 @@ QString messageOf(sqlite3* handle)
 // ---- Statement ----
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_), error_(std::move(other.error_))
+    : stmt_(other.stmt_), cache_(std::move(other.cache_)), error_(std::move(other.error_))
 {
     other.stmt_ = nullptr;
 }
@@ -31,10 +72,9 @@ Statement::Statement(Statement&& other) noexcept
 Statement& Statement::operator=(Statement&& other) noexcept
 {
     if (this != &other) {
-        if (stmt_)
-            sqlite3_finalize(stmt_);
-        db_ = other.db_;
+        release();
         stmt_ = other.stmt_;
+        cache_ = std::move(other.cache_);
         error_ = std::move(other.error_);
         other.stmt_ = nullptr;
     }
@@ -43,8 +83,22 @@ Statement& Statement::operator=(Statement&& other) noexcept
 
 Statement::~Statement()
 {
-    if (stmt_)
+    release();
+}
+
+void Statement::release()
+{
+    if (!stmt_)
+        return;
+    if (auto cache = cache_.lock()) {
+        // Reset at once: a statement left mid-read would hold the file's read lock.
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        cache->put(stmt_);
+    } else {
         sqlite3_finalize(stmt_);
+    }
+    stmt_ = nullptr;
 }
 
 Statement& Statement::reset()
@@ -110,7 +164,7 @@ bool Statement::next()
     if (rc == SQLITE_ROW)
         return true;
     if (rc != SQLITE_DONE)
-        error_ = messageOf(db_->handle_);
+        error_ = messageOf(sqlite3_db_handle(stmt_));
     return false;
 }
 
@@ -122,6 +176,11 @@ bool Statement::exec()
     if (stmt_)
         sqlite3_reset(stmt_);
     return ok;
+}
+
+int Statement::columnCount() const
+{
+    return stmt_ ? sqlite3_column_count(stmt_) : 0;
 }
 
 bool Statement::isNull(int column) const
@@ -174,8 +233,16 @@ QVariant Statement::value(int column) const
 
 // ---- Database ----
 
+Database::Database(sqlite3* handle, QString path)
+    : handle_(handle), path_(std::move(path)), cache_(handle ? std::make_shared<StatementCache>() : nullptr)
+{
+}
+
 Database::~Database()
 {
+    if (cache_)
+        cache_->finalizeAll();
+    cache_.reset();
     if (handle_)
         sqlite3_close_v2(handle_);
 }
@@ -216,6 +283,9 @@ Result<std::unique_ptr<Database>> Database::openHandle(const QString& path, cons
         return fail(OpenFailure::Other, s.error());
     if (auto s = db->exec("PRAGMA synchronous=FULL"); !s)
         return fail(OpenFailure::Other, s.error());
+    // Room for the pages of a 100,000-cheque register and its indexes (64 MB, taken as used).
+    if (auto s = db->exec("PRAGMA cache_size=-65536"); !s)
+        return fail(OpenFailure::Other, s.error());
     return Result<std::unique_ptr<Database>>(std::move(db));
 }
 
@@ -245,19 +315,19 @@ Database& Database::closed()
 
 Statement Database::prepare(const char* sql)
 {
-    sqlite3_stmt* stmt = nullptr;
     Statement result;
     if (!handle_) {
-        result.db_ = this;
         result.error_ = notOpen();
         return result;
     }
+    if (sqlite3_stmt* idle = cache_->take(sql))
+        return Statement(idle, cache_);
+    sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(handle_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        result.db_ = this;
         result.error_ = messageOf(handle_);
         return result;
     }
-    return Statement(this, stmt);
+    return Statement(stmt, cache_);
 }
 
 Status Database::exec(const char* sql)
@@ -300,8 +370,10 @@ Transaction::~Transaction()
 {
     if (began_ && !done_) {
         --db_.transactionDepth_;
+        // A rollback that fails has no one to tell here; SQLite then rolls back itself when
+        // the connection closes, and the next BEGIN reports the stuck transaction.
         if (outer_)
-            db_.exec("ROLLBACK");
+            (void)db_.exec("ROLLBACK");
     }
 }
 
@@ -316,7 +388,8 @@ Status Transaction::commit()
     if (!outer_)
         return {};
     if (auto s = db_.exec("COMMIT"); !s) {
-        db_.exec("ROLLBACK");
+        // The commit's failure is what the caller reports; a failed rollback adds nothing.
+        (void)db_.exec("ROLLBACK");
         return s;
     }
     return {};

@@ -6,11 +6,13 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 class Database;
+struct StatementCache;
 
 // One prepared statement. Values are always bound, never spliced into the SQL text.
 class Statement {
@@ -41,7 +43,33 @@ public:
     bool next();
     // Runs the statement to its end; false (with error()) on failure.
     bool exec();
+    // Runs the statement to its end.
+    Status run() { return exec() ? Status() : Status::failure(error_); }
 
+    // The first row read by read(statement), none when there is no row.
+    template <class Read>
+    auto first(Read read) -> Result<std::optional<std::decay_t<decltype(read(*this))>>>
+    {
+        using R = Result<std::optional<std::decay_t<decltype(read(*this))>>>;
+        if (next())
+            return R(read(*this));
+        if (failed())
+            return R::failure(error_);
+        return R(std::nullopt);
+    }
+    // Every row read by read(statement), in the query's order.
+    template <class Read>
+    auto all(Read read) -> Result<std::vector<std::decay_t<decltype(read(*this))>>>
+    {
+        std::vector<std::decay_t<decltype(read(*this))>> rows;
+        while (next())
+            rows.push_back(read(*this));
+        if (failed())
+            return Result<decltype(rows)>::failure(error_);
+        return rows;
+    }
+
+    int columnCount() const;
     bool isNull(int column) const;
     QString text(int column) const;
     qint64 integer(int column) const;
@@ -55,9 +83,11 @@ public:
 
 private:
     friend class Database;
-    Statement(Database* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
-    Database* db_ = nullptr;
+    Statement(sqlite3_stmt* stmt, std::weak_ptr<StatementCache> cache) : stmt_(stmt), cache_(std::move(cache)) {}
+    // Hands the statement back to its database's cache, or finalizes it once the database is gone.
+    void release();
     sqlite3_stmt* stmt_ = nullptr;
+    std::weak_ptr<StatementCache> cache_;
     QString error_;
 };
 
@@ -80,7 +110,37 @@ public:
 
     const QString& path() const { return path_; }
 
+    // A statement for the SQL text, taken from the cache of this database's statements when
+    // one is idle there; it goes back to the cache when destroyed.
     Statement prepare(const char* sql);
+    // The same with values bound to ?1, ?2, ... in order.
+    template <class... Values>
+    Statement prepare(const char* sql, const Values&... values)
+    {
+        Statement st = prepare(sql);
+        int index = 0;
+        (st.bind(++index, values), ...);
+        return st;
+    }
+    // Runs one statement with values bound to ?1, ?2, ... in order, to its end.
+    template <class... Values>
+    Status run(const char* sql, const Values&... values)
+    {
+        return prepare(sql, values...).run();
+    }
+    // The first column of the first row as a whole number; none when there is no row or the
+    // value is NULL (count(*), max(...)).
+    template <class... Values>
+    Result<std::optional<qint64>> integer(const char* sql, const Values&... values)
+    {
+        Statement st = prepare(sql, values...);
+        if (st.next())
+            return st.optInteger(0);
+        if (st.failed())
+            return Result<std::optional<qint64>>::failure(st.error());
+        return std::optional<qint64>();
+    }
+    // Runs SQL text without values, as one or more statements (not cached).
     Status exec(const char* sql);
 
     bool inTransaction() const { return transactionDepth_ > 0; }
@@ -91,12 +151,14 @@ public:
 private:
     friend class Transaction;
     friend class Statement;
-    Database(sqlite3* handle, QString path) : handle_(handle), path_(std::move(path)) {}
+    Database(sqlite3* handle, QString path);
     static Result<std::unique_ptr<Database>> openHandle(const QString& path, const QByteArray& key,
                                                         int flags, OpenFailure* why);
     sqlite3* handle_ = nullptr;
     QString path_;
     int transactionDepth_ = 0;
+    // Statements that live on are finalized by themselves once this goes with the database.
+    std::shared_ptr<StatementCache> cache_;
 };
 
 // A write that happens whole or not at all: rolled back unless commit() succeeds.

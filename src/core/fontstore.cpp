@@ -19,18 +19,13 @@ QByteArray fontColumns()
 Result<std::optional<ChequeFonts>> FontStore::find(const QString& bankName)
 {
     static const QByteArray sql = "SELECT Bankname, " + fontColumns() + " FROM fontsetup WHERE Bankname = ?1";
-    Statement st = db_.prepare(sql.constData());
-    st.bind(1, bankName);
-    if (!st.next()) {
-        if (st.failed())
-            return Result<std::optional<ChequeFonts>>::failure(st.error());
-        return std::optional<ChequeFonts>();
-    }
-    ChequeFonts fonts;
-    fonts.bankName = st.text(0);
-    for (int i = 0; i < FontItemCount; ++i)
-        fonts.fonts[i] = st.isNull(i + 1) ? QString() : st.text(i + 1);
-    return std::optional<ChequeFonts>(fonts);
+    return db_.prepare(sql.constData(), bankName).first([](const Statement& st) {
+        ChequeFonts fonts;
+        fonts.bankName = st.text(0);
+        for (int i = 0; i < FontItemCount; ++i)
+            fonts.fonts[i] = st.isNull(i + 1) ? QString() : st.text(i + 1);
+        return fonts;
+    });
 }
 
 Status FontStore::save(const ChequeFonts& fonts)
@@ -48,12 +43,11 @@ Status FontStore::save(const ChequeFonts& fonts)
     if (!tx.began())
         return Status::failure(db_.lastError());
     for (const QByteArray* sql : {&update, &insert}) {
-        Statement st = db_.prepare(sql->constData());
-        st.bind(1, fonts.bankName);
+        Statement st = db_.prepare(sql->constData(), fonts.bankName);
         for (int i = 0; i < FontItemCount; ++i)
             st.bind(i + 2, fonts.fonts[i]);
-        if (!st.exec())
-            return Status::failure(st.error());
+        if (auto s = st.run(); !s)
+            return s;
         if (sql == &update && db_.changes() > 0)
             break;
     }
@@ -63,15 +57,10 @@ Status FontStore::save(const ChequeFonts& fonts)
 Status FontStore::renameBank(const QString& oldName, const QString& newName)
 {
     // A row left under the new name by a deleted bank gives way to the renamed bank's own row.
-    Statement stale = db_.prepare(
-        "DELETE FROM fontsetup WHERE Bankname = ?2 AND Bankname <> ?1 "
-        "AND EXISTS (SELECT 1 FROM fontsetup WHERE Bankname = ?1)");
-    stale.bind(1, oldName).bind(2, newName);
-    if (!stale.exec())
-        return Status::failure(stale.error());
-    Statement st = db_.prepare("UPDATE fontsetup SET Bankname = ?2 WHERE Bankname = ?1");
-    st.bind(1, oldName).bind(2, newName);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
+    if (auto s = db_.run("DELETE FROM fontsetup WHERE Bankname = ?2 AND Bankname <> ?1 "
+                         "AND EXISTS (SELECT 1 FROM fontsetup WHERE Bankname = ?1)",
+                         oldName, newName);
+        !s)
+        return s;
+    return db_.run("UPDATE fontsetup SET Bankname = ?2 WHERE Bankname = ?1", oldName, newName);
 }

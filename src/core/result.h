@@ -1,11 +1,12 @@
 #pragma once
 #include <QString>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // A value or the reason there is none, in words a user can read.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(T value) : value_(std::move(value)) {}
     static Result failure(QString message) { Result r; r.error_ = std::move(message); return r; }
@@ -18,6 +19,16 @@ public:
     const T* operator->() const { return &*value_; }
     const QString& error() const { return error_; }
 
+    // The value turned by f, or this failure's reason.
+    template <class F>
+    auto map(F f) const -> Result<std::decay_t<decltype(f(std::declval<const T&>()))>>
+    {
+        using U = std::decay_t<decltype(f(std::declval<const T&>()))>;
+        if (!ok())
+            return Result<U>::failure(error_);
+        return Result<U>(f(*value_));
+    }
+
 private:
     Result() = default;
     std::optional<T> value_;
@@ -25,7 +36,7 @@ private:
 };
 
 // Outcome of an operation that yields nothing but can fail.
-class Status {
+class [[nodiscard]] Status {
 public:
     Status() = default;
     static Status failure(QString message) { Status s; s.failed_ = true; s.error_ = std::move(message); return s; }
@@ -36,4 +47,28 @@ public:
 private:
     bool failed_ = false;
     QString error_;
+};
+
+// Outcome of a write that checks the user's values first: done; refused, naming the field to
+// correct; or failed in the database. The message is the whole text the user is shown.
+template <class Field>
+class [[nodiscard]] WriteResult {
+public:
+    WriteResult() = default;
+    static WriteResult refused(Field field, QString message) { return {Kind::Refused, field, std::move(message)}; }
+    static WriteResult failed(QString message, Field field = Field{}) { return {Kind::Failed, field, std::move(message)}; }
+
+    bool ok() const { return kind_ == Kind::Done; }
+    explicit operator bool() const { return ok(); }
+    // The user's values were not accepted (as opposed to the database failing).
+    bool isRefusal() const { return kind_ == Kind::Refused; }
+    Field field() const { return field_; }
+    const QString& message() const { return message_; }
+
+private:
+    enum class Kind { Done, Refused, Failed };
+    WriteResult(Kind kind, Field field, QString message) : kind_(kind), field_(field), message_(std::move(message)) {}
+    Kind kind_ = Kind::Done;
+    Field field_{};
+    QString message_;
 };

@@ -3,7 +3,9 @@
 #include "banklistwindow.h"
 #include "setupwindows.h"
 
+#include "core/bankservice.h"
 #include "core/bankstore.h"
+#include "core/connection.h"
 #include "core/settings.h"
 #include "widgets/keyfilters.h"
 #include "widgets/messages.h"
@@ -115,78 +117,33 @@ void BankEditorWindow::refuse(const QString& text, QLineEdit* box)
         box->setFocus();
 }
 
+bool BankEditorWindow::accepted(const BankWrite& write)
+{
+    if (write)
+        return true;
+    if (!write.isRefusal()) {
+        Messages::warning(this, write.message());
+        return false;
+    }
+    const BankField field = write.field();
+    refuse(write.message(), field == BankField::Name ? name_ : field == BankField::Code ? code_ : nullptr);
+    return false;
+}
+
 void BankEditorWindow::ok()
 {
     // Modify or View opened without a bank (an empty list row) has no bank to act on, whatever
     // the boxes hold.
     if (mode_ != EditMode::Add && !bankCode_)
         return refuse(QStringLiteral("Select Proper Row"), nullptr);
-    // A name or code of blanks only is as good as none.
-    if (name_->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Please Enter Bank Name"), name_);
-    if (code_->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Please Enter Bank Code"), code_);
-    const QString name = name_->text().trimmed();
-    if (mode_ == EditMode::Add && !addBank(name))
+    if (!accepted(BankService::checkEntry(code_->text(), name_->text())))
         return;
-    if (mode_ == EditMode::Modify && !renameBank(name))
+    BankService banks(workspace().connection());
+    if (mode_ == EditMode::Add && !accepted(banks.addBank(code_->text(), name_->text())))
+        return;
+    if (mode_ == EditMode::Modify && !accepted(banks.renameBank(*bankCode_, name_->text())))
         return;
     backToList(true);
-}
-
-bool BankEditorWindow::addBank(const QString& name)
-{
-    const std::optional<qint64> code = bankCodeFromText(code_->text());
-    if (!code) {
-        refuse(QStringLiteral("The Bank Code is too large."), code_);
-        return false;
-    }
-    BankStore banks(db());
-    const Result<bool> nameTaken = banks.nameTaken(name);
-    if (!nameTaken) {
-        Messages::warning(this, QStringLiteral("The bank was not saved: its name could not be checked.\n%1")
-                                    .arg(nameTaken.error()));
-        return false;
-    }
-    if (*nameTaken) {
-        refuse(QStringLiteral("Duplicate Bank Name. Enter Different Name."), name_);
-        return false;
-    }
-    const Result<bool> codeTaken = banks.codeTaken(*code);
-    if (!codeTaken) {
-        Messages::warning(this, QStringLiteral("The bank was not saved: its code could not be checked.\n%1")
-                                    .arg(codeTaken.error()));
-        return false;
-    }
-    if (*codeTaken) {
-        refuse(QStringLiteral("Bank Code %1 is used by another bank. Enter Different Code.").arg(*code), code_);
-        return false;
-    }
-    if (Status s = banks.insert(defaultChequeLayout(*code, name)); !s) {
-        Messages::warning(this, QStringLiteral("The bank could not be saved.\n%1").arg(s.error()));
-        return false;
-    }
-    return true;
-}
-
-bool BankEditorWindow::renameBank(const QString& name)
-{
-    BankStore banks(db());
-    const Result<bool> taken = banks.nameTaken(name, *bankCode_);
-    if (!taken) {
-        Messages::warning(this, QStringLiteral("The bank was not renamed: its name could not be checked.\n%1")
-                                    .arg(taken.error()));
-        return false;
-    }
-    if (*taken) {
-        refuse(QStringLiteral("Duplicate Bank Name. Enter Different Name."), name_);
-        return false;
-    }
-    if (Status s = banks.rename(*bankCode_, name); !s) {
-        Messages::warning(this, QStringLiteral("The bank could not be renamed.\n%1").arg(s.error()));
-        return false;
-    }
-    return true;
 }
 
 void BankEditorWindow::cancel()

@@ -2,6 +2,8 @@
 #include "widgets/childwindow.h"
 #include "widgets/editmode.h"
 
+#include "core/bankservice.h"
+
 #include <optional>
 
 class QLineEdit;
@@ -26,8 +28,8 @@ protected:
 private:
     void ok();
     void cancel();
-    bool addBank(const QString& name);
-    bool renameBank(const QString& name);
+    // Shows a refused or failed write and puts the focus in the box concerned.
+    bool accepted(const BankWrite& write);
     void backToList(bool reread);
     void refuse(const QString& text, QLineEdit* box);
 

@@ -3,8 +3,9 @@
 #include "bankeditorwindow.h"
 #include "setupwindows.h"
 
+#include "core/bankservice.h"
 #include "core/bankstore.h"
-#include "core/chequestore.h"
+#include "core/connection.h"
 #include "core/settings.h"
 #include "core/units.h"
 #include "widgets/homepagelogo.h"
@@ -119,6 +120,11 @@ BankListWindow::BankListWindow(Workspace& workspace) : ChildWindow(workspace)
     connect(view_, &QPushButton::clicked, this, [this] { openSelected(EditMode::View); });
     connect(delete_, &QPushButton::clicked, this, &BankListWindow::remove);
     connect(close_, &QPushButton::clicked, this, &ChildWindow::unload);
+    // A bank added, renamed or deleted elsewhere shows at once.
+    connect(&workspace.connection().changes(), &Changes::banksChanged, this, [this] {
+        if (isLoaded())
+            grid_->reload();
+    });
     placeButtons();
 }
 
@@ -183,19 +189,11 @@ void BankListWindow::remove()
     }
     if (Messages::question(this, QStringLiteral("Sure To Delete")) != Messages::Answer::Yes)
         return;
-    const QString name = grid_->selectedText(1).trimmed();
-    const Result<qint64> cheques = ChequeStore(db()).countForBank(name);
-    if (!cheques) {
-        Messages::warning(this, QStringLiteral("The bank was not deleted: its cheques could not be checked.\n%1")
-                                    .arg(cheques.error()));
-        return;
-    }
-    if (*cheques > 0) {
-        Messages::information(this, QStringLiteral("Can't Delete. Related Entry Exist"));
-        return;
-    }
-    if (Status s = BankStore(db()).remove(codeText.toLongLong()); !s) {
-        Messages::warning(this, QStringLiteral("The bank could not be deleted.\n%1").arg(s.error()));
+    if (BankWrite s = BankService(workspace().connection()).deleteBank(codeText.toLongLong()); !s) {
+        if (s.isRefusal())
+            Messages::information(this, s.message());
+        else
+            Messages::warning(this, s.message());
         return;
     }
     unload();

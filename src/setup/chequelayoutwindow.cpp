@@ -4,8 +4,9 @@
 #include "fontchooserdialog.h"
 #include "setupwindows.h"
 
+#include "core/bankservice.h"
 #include "core/bankstore.h"
-#include "core/database.h"
+#include "core/connection.h"
 #include "core/fontstring.h"
 #include "core/fontstore.h"
 #include "core/settings.h"
@@ -58,12 +59,6 @@ QLineEdit* namedBox(const QString& name, int width)
     return box;
 }
 
-// A blank box stores a single blank.
-QString textOrBlank(const QLineEdit* box)
-{
-    return box->text().trimmed().isEmpty() ? QStringLiteral(" ") : box->text();
-}
-
 } // namespace
 
 ChequeLayoutWindow::ChequeLayoutWindow(Workspace& workspace) : ChildWindow(workspace)
@@ -73,6 +68,7 @@ ChequeLayoutWindow::ChequeLayoutWindow(Workspace& workspace) : ChildWindow(works
     buildControls();
     setKeyboardOrder();
     pendingFonts_.fill(QString::fromLatin1(FontSpec::DefaultString));
+    connect(&workspace.connection().changes(), &Changes::banksChanged, this, &ChequeLayoutWindow::banksChanged);
 }
 
 void ChequeLayoutWindow::buildControls()
@@ -227,11 +223,19 @@ void ChequeLayoutWindow::readBankNames()
 
 void ChequeLayoutWindow::showBank(const QString& bankName)
 {
-    // The window may have stayed open while the bank editor added or renamed this bank.
-    if (!bankName.isEmpty() && bankBox_->findText(bankName, Qt::MatchFixedString) < 0)
-        readBankNames();
     setViewMode(mode_ == EditMode::View);
     selectBank(bankName);
+}
+
+void ChequeLayoutWindow::banksChanged()
+{
+    if (!isLoaded())
+        return;  // the next loading reads the names
+    // The boxes keep what the user typed; a shown bank renamed or deleted meanwhile leaves the
+    // box blank, and OK then refuses to write into whatever bank now has its code.
+    readBankNames();
+    const QSignalBlocker blocker(bankBox_);
+    bankBox_->setCurrentIndex(bankCode_ ? bankBox_->findText(bankName_, Qt::MatchFixedString) : -1);
 }
 
 void ChequeLayoutWindow::setViewMode(bool view)
@@ -280,6 +284,7 @@ void ChequeLayoutWindow::readBank()
     // Every bank starts from the design, so nothing of the bank shown before carries over.
     clearBoxes();
     bankCode_.reset();
+    bankName_.clear();
     if (bankBox_->currentIndex() < 0)
         return;
     const QString name = bankBox_->currentText();
@@ -312,6 +317,7 @@ void ChequeLayoutWindow::readBank()
         }
     }
     bankCode_ = layout.code;
+    bankName_ = name;
 }
 
 void ChequeLayoutWindow::positionEdited(int item, bool left)
@@ -377,64 +383,33 @@ void ChequeLayoutWindow::ok()
 
 bool ChequeLayoutWindow::save()
 {
-    auto refuse = [this](const QString& reason) {
-        Messages::critical(this, tr("The cheque layout was not saved.\n%1").arg(reason));
-        return false;
-    };
-    std::array<std::optional<qint64>, 2> range;
-    for (int index : {StartBox, EndBox}) {
-        const QString text = bookBoxes_[index]->text().trimmed();
-        if (text.isEmpty())
-            continue;  // the stored number stays
-        bool isNumber = false;
-        range[index] = text.toLongLong(&isNumber);
-        if (!isNumber) {
-            Messages::warning(this, index == StartBox ? tr("Starting Cheque No. must be a whole number.")
-                                                      : tr("Ending Cheque No. must be a whole number."));
-            bookBoxes_[index]->setFocus();
-            return false;
-        }
-    }
-
-    // The layout row and the font row are written together or not at all.
-    Database& database = db();
-    Transaction transaction(database);
-    if (!transaction.began())
-        return refuse(database.lastError());
-    BankStore banks(database);
-    auto stored = banks.findByCode(*bankCode_);
-    if (!stored)
-        return refuse(stored.error());
-    if (!stored.value())
-        return refuse(tr("The bank no longer exists."));
-    // The code may since have passed to another bank (deleted, then a new one added), or the
-    // bank may have a new name: never write these positions into a bank the user did not choose.
-    if (stored.value()->name.compare(bankBox_->currentText(), Qt::CaseInsensitive) != 0)
-        return refuse(tr("The bank \"%1\" was renamed or replaced while this window was open. "
-                         "Choose the bank again from the list.")
-                          .arg(bankBox_->currentText()));
-    ChequeLayout layout = *stored.value();
+    LayoutEntry entry;
+    entry.bankCode = *bankCode_;
+    entry.bankName = bankName_;
     for (int i = 0; i < LayoutItemCount; ++i) {
-        // A box that is no number (one left empty) keeps the stored position.
-        if (auto twips = Units::cmTextToTwips(leftBoxes_[i]->text()))
-            layout.positions[i].left = *twips;
-        if (auto twips = Units::cmTextToTwips(topBoxes_[i]->text()))
-            layout.positions[i].top = *twips;
+        entry.left[i] = leftBoxes_[i]->text();
+        entry.top[i] = topBoxes_[i]->text();
     }
-    layout.companyName = textOrBlank(bookBoxes_[CompanyBox]);
-    layout.signBy = textOrBlank(bookBoxes_[SignByBox]);
-    if (range[StartBox])
-        layout.chequeStart = range[StartBox];
-    if (range[EndBox])
-        layout.chequeEnd = range[EndBox];
-    layout.showCompanyName = showCompany_->isChecked();
-    if (auto status = banks.update(layout); !status)
-        return refuse(status.error());
-    if (auto status = FontStore(database).save(ChequeFonts{layout.name, pendingFonts_}); !status)
-        return refuse(status.error());
-    if (auto status = transaction.commit(); !status)
-        return refuse(status.error());
-    return true;
+    entry.chequeStart = bookBoxes_[StartBox]->text();
+    entry.chequeEnd = bookBoxes_[EndBox]->text();
+    entry.companyName = bookBoxes_[CompanyBox]->text();
+    entry.signBy = bookBoxes_[SignByBox]->text();
+    entry.showCompanyName = showCompany_->isChecked();
+    entry.fonts = pendingFonts_;
+
+    const BankWrite saved = BankService(workspace().connection()).saveLayout(entry);
+    if (saved)
+        return true;
+    if (!saved.isRefusal()) {
+        Messages::critical(this, saved.message());
+        return false;
+    }
+    Messages::warning(this, saved.message());
+    if (saved.field() == BankField::ChequeStart)
+        bookBoxes_[StartBox]->setFocus();
+    else if (saved.field() == BankField::ChequeEnd)
+        bookBoxes_[EndBox]->setFocus();
+    return false;
 }
 
 void ChequeLayoutWindow::backToBankList()

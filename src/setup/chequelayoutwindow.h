@@ -43,6 +43,7 @@ private:
     void buildControls();
     void setKeyboardOrder();
     void readBankNames();
+    void banksChanged();
     void setViewMode(bool view);
     void selectBank(const QString& bankName);
     void clearBoxes();
@@ -73,6 +74,7 @@ private:
     EditMode mode_ = EditMode::Modify;
     bool viewMode_ = false;
     std::optional<qint64> bankCode_;  // the bank shown; none when the window has no bank
+    QString bankName_;                // its name when it was read
     std::array<QString, FontItemCount> pendingFonts_{};
     // The Left (0) and Top (1) texts that last placed each label.
     std::array<std::array<QString, LayoutItemCount>, 2> handledTexts_{};

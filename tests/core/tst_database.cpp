@@ -310,6 +310,59 @@ private Q_SLOTS:
         QVERIFY(BankStore(conn.db()).names().ok());
     }
 
+    // Statements come back from the database's cache: without the last run's values, without
+    // holding the file's read lock, apart when the same text is in use twice, and harmless
+    // when they outlive their database.
+    void reusedStatementsStartClean()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        Database& db = ws.connect().db();
+        for (int code : {1, 2, 3})
+            QVERIFY(BankStore(db).insert(bank(code, QStringLiteral("Bank %1").arg(code))).ok());
+
+        const char* echo = "SELECT ?1, ?2";
+        {
+            Statement st = db.prepare(echo, qint64(5), QStringLiteral("five"));
+            QVERIFY(st.next());
+            QCOMPARE(st.integer(0), qint64(5));
+        }
+        {
+            Statement st = db.prepare(echo);
+            QVERIFY(st.next());
+            QVERIFY(st.isNull(0) && st.isNull(1));
+        }
+
+        const char* codes = "SELECT Bank_Code FROM ChequeSetup ORDER BY Bank_Code";
+        QList<qint64> pairs;
+        Statement outer = db.prepare(codes);
+        while (outer.next()) {
+            Statement inner = db.prepare(codes);
+            while (inner.next())
+                pairs << outer.integer(0) * 10 + inner.integer(0);
+        }
+        QVERIFY(!outer.failed());
+        QCOMPARE(pairs, (QList<qint64>{11, 12, 13, 21, 22, 23, 31, 32, 33}));
+
+        // A read given up after its first row: another connection can still write at once.
+        {
+            Statement st = db.prepare(codes);
+            QVERIFY(st.next());
+        }
+        auto other = ws.reopen();
+        QVERIFY(other->exec("PRAGMA busy_timeout=0").ok());
+        const Status written = BankStore(*other).insert(bank(4, QStringLiteral("Bank 4")));
+        QVERIFY2(written.ok(), qPrintable(written.error()));
+
+        Statement survivor;
+        {
+            auto gone = ws.reopen();
+            survivor = gone->prepare(codes);
+            QVERIFY(survivor.next());
+        }
+        survivor = Statement();  // finalized, not handed to a cache that is gone
+    }
+
     void sizeTableHoldsOneRow()
     {
         TestWorkspace ws;

@@ -1,4 +1,5 @@
 // The bank list and the bank editor, driven through the real windows on a real database.
+#include "core/bankservice.h"
 #include "core/bankstore.h"
 #include "core/chequestore.h"
 #include "core/fontstore.h"
@@ -219,6 +220,22 @@ private Q_SLOTS:
                 continue;
             QCOMPARE(button->geometry(), QRect(px(lefts[i]), px(240), px(1455), px(495)));
         }
+    }
+
+    // The open list shows a bank added, renamed or deleted elsewhere without being reopened.
+    void openListFollowsChangesMadeElsewhere()
+    {
+        Fixture f;
+        f.addBank(1, QStringLiteral("State Bank"));
+        f.openList();
+        BankService banks(*f.ws.connection);
+        QVERIFY(banks.addBank(QStringLiteral("2"), QStringLiteral("Canara Bank")).ok());
+        QCOMPARE(f.column(1), (QStringList{"State Bank", "Canara Bank"}));
+        QVERIFY(banks.renameBank(1, QStringLiteral("SBI")).ok());
+        QCOMPARE(f.column(1), (QStringList{"SBI", "Canara Bank"}));
+        QVERIFY(banks.deleteBank(2).ok());
+        QCOMPARE(f.column(1), QStringList{"SBI"});
+        QVERIFY(Messages::takeShown().isEmpty());
     }
 
     void deleteOnlyBanksWithoutCheques()

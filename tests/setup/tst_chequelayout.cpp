@@ -1,5 +1,6 @@
 // The cheque layout window on a real database: positions typed or dragged, fonts, the book
 // range and saving.
+#include "core/bankservice.h"
 #include "core/bankstore.h"
 #include "core/fontstring.h"
 #include "core/fontstore.h"
@@ -92,6 +93,7 @@ struct Fixture {
     QLineEdit* top(int item) { return box(QStringLiteral("Text2_%1").arg(item)); }
     ChequePreview* preview() { return control<ChequePreview>(QStringLiteral("Frame2")); }
     void click(const QString& name) { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
+    QWidget* okButton() { return control(QStringLiteral("Command1_0")); }
     void activate()
     {
         host->main->activateWindow();
@@ -397,8 +399,8 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("storedEnd");
         QTest::addColumn<QString>("storedCompany");
         QTest::addColumn<QString>("storedSign");
-        QTest::newRow("start above end, as typed") << State << "500" << "100" << "Acme" << "Partner" << true
-                                                   << QVariant(500) << QVariant(100) << "Acme" << "Partner";
+        QTest::newRow("start equal to end") << State << "500" << "500" << "Acme" << "Partner" << true
+                                            << QVariant(500) << QVariant(500) << "Acme" << "Partner";
         QTest::newRow("empty company name is one blank") << State << "1" << "50" << "" << "  " << true << QVariant(1)
                                                          << QVariant(50) << " " << " ";
         QTest::newRow("unticked keeps both texts") << Andhra << "100" << "149" << "Acme Traders " << " Proprietor"
@@ -458,6 +460,37 @@ private Q_SLOTS:
         QVERIFY(w->isLoaded());
         QCOMPARE(f.box(QStringLiteral("Text3_1"))->text(), QStringLiteral("14a"));
         QCOMPARE(f.stored(Andhra).companyName, QStringLiteral("Acme Traders"));
+    }
+
+    // A book whose start is above its end, typed or left from the stored range, is refused
+    // naming the boxes; nothing is written and the focus goes to the start.
+    void reversedRangeRefused_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("both typed") << "1050" << "1001";
+        QTest::newRow("start above the stored end") << "150" << " ";
+        QTest::newRow("end below the stored start") << "" << "99";
+    }
+    void reversedRangeRefused()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        Fixture f;
+        const ChequeLayout before = f.stored(Andhra);
+        ChequeLayoutWindow* w = f.open(Andhra);
+        f.activate();
+        f.box(QStringLiteral("Text3_0"))->setText(start);
+        f.box(QStringLiteral("Text3_1"))->setText(end);
+        f.box(QStringLiteral("Text3_3"))->setText(QStringLiteral("Other Name"));
+        f.okButton()->setFocus();
+        f.click(QStringLiteral("Command1_0"));
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].text, QStringLiteral("Starting Cheque No. must not be above Ending Cheque No."));
+        QVERIFY(w->isLoaded());
+        QTRY_COMPARE(QApplication::focusWidget(), f.box(QStringLiteral("Text3_0")));
+        QCOMPARE(f.stored(Andhra), before);
     }
 
     // A refused write leaves both rows as they were, says so, and keeps the window open.
@@ -557,8 +590,15 @@ private Q_SLOTS:
         QFETCH(QString, bank);
         Fixture f;
         ChequeLayoutWindow* w = f.open(Andhra);
-        BankStore banks(f.ws.connection->db());
-        QVERIFY(change == QLatin1String("add") ? banks.insert(newBank(3, bank)).ok() : banks.rename(2, bank).ok());
+        BankService banks(*f.ws.connection);
+        QTest::keyClicks(f.left(ItemPayTo), QStringLiteral("5"));
+        QVERIFY(change == QLatin1String("add") ? banks.addBank(QStringLiteral("3"), bank).ok()
+                                               : banks.renameBank(2, bank).ok());
+        // The open window learns the names at once and keeps what was typed for its own bank.
+        auto* box = f.control<QComboBox>(QStringLiteral("Combo3"));
+        QVERIFY(box->findText(bank) >= 0);
+        QCOMPARE(box->currentText(), Andhra);
+        QCOMPARE(f.left(ItemPayTo)->text(), QStringLiteral("2.605"));
         f.open(bank);
         QVERIFY(w->isLoaded());
         QCOMPARE(f.control<QComboBox>(QStringLiteral("Combo3"))->currentText(), bank);
