@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -27,6 +28,9 @@ int answer(int code, const QByteArray& text)
 
 int main(int argc, char** argv)
 {
+    // A crash on a crafted file is expected here; it leaves no core file behind.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     QFile in;

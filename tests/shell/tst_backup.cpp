@@ -1,6 +1,7 @@
 // The backup and restore window, the copy through a temporary file, and the about window.
 #include "core/backupfiles.h"
 #include "core/bankstore.h"
+#include "core/helperprocess.h"
 #include "shell/aboutwindow.h"
 #include "shell/backupwindow.h"
 #include "widgets/messages.h"
@@ -255,6 +256,25 @@ private Q_SLOTS:
         QVERIFY(o.window->isLoaded());
         QVERIFY(ws.connection->isOpen());
         QCOMPARE(QDir(ws.dir.path()).entryList(QDir::Files), (QStringList{"cheque.Orv", "settings.ini"}));
+    }
+
+    // Without a helper to check it, a copy is not trusted: refused with the reason.
+    void restoreWithoutTheHelperIsRefused()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        createChequeDatabase(ws.path(QStringLiteral("saved/Cheque.orv")), ws.settings->databasePassword());
+        const QByteArray live = contents(ws.databasePath());
+        Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
+        HelperProcess::setProgram(ws.path(QStringLiteral("no-such-helper")));
+        o.pressOk();
+        HelperProcess::setProgram(QStringLiteral(TELQUOR_HELPER));
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(QLatin1String("could not be started")), qPrintable(shown[0].text));
+        QCOMPARE(contents(ws.databasePath()), live);
+        QVERIFY(ws.connection->isOpen());
     }
 
     // The disk's error on the flush of the copy is reported; the older copy stays.
