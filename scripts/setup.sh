@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
-  libsqlcipher-dev mdbtools-dev libx11-dev libbenchmark-dev
+  libsqlcipher-dev mdbtools-dev mdbtools libx11-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   poppler-utils
 )

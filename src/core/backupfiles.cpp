@@ -1,20 +1,34 @@
 #include "backupfiles.h"
 
 #include "connection.h"
+#include "schema.h"
 #include "sizestore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Backup {
 
 namespace {
 
+int (*fileSync)(int) = ::fsync;
+
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
 void addError(QString& errors, const QString& error)
@@ -26,12 +40,39 @@ void addError(QString& errors, const QString& error)
 
 } // namespace
 
-Status copyReplacing(const QString& from, const QString& to)
+bool isSameFile(const QString& a, const QString& b)
 {
-    const QFileInfo source(from);
-    const QFileInfo target(to);
-    if (target.exists() && source.canonicalFilePath() == target.canonicalFilePath())
-        return {};
+    struct stat sa, sb;
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+Status syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const QString why = systemError();
+        if (fd >= 0)
+            ::close(fd);
+        return Status::failure(QStringLiteral("the folder \"%1\" could not be written to the disk: %2.").arg(shown(folder), why));
+    }
+    ::close(fd);
+    return {};
+}
+
+void setFileSync(int (*sync)(int))
+{
+    fileSync = sync ? sync : ::fsync;
+}
+
+Status copyReplacing(const QString& from, const QString& to,
+                     const std::function<Status(const QString& temp)>& beforeRename)
+{
+    if (isSameFile(from, to))
+        return Status::failure(QStringLiteral("\"%1\" is the database file itself: a file cannot be copied onto "
+                                              "itself. Choose another folder.")
+                                   .arg(shown(to)));
     auto unreadable = [&](const QString& why) {
         return Status::failure(QStringLiteral("\"%1\" could not be read: %2.").arg(shown(from), why));
     };
@@ -41,30 +82,40 @@ Status copyReplacing(const QString& from, const QString& to)
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         return unreadable(in.errorString());
-    QSaveFile out(to);
+    const QString temp = to + TempSuffix;
+    QFile out(temp);
     // Unbuffered, so that a short write (disk full, file too large) shows at once.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return unwritable(out.errorString());
+    auto abandon = [&](const Status& why) {
+        out.close();
+        QFile::remove(temp);
+        return why;
+    };
     qint64 copied = 0;
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() && in.error() != QFile::NoError) {
-            out.cancelWriting();
-            return unreadable(in.errorString());
-        }
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return unwritable(QStringLiteral("the disk is full or the file is too large"));
-        }
+        if (chunk.isEmpty() && in.error() != QFile::NoError)
+            return abandon(unreadable(in.errorString()));
+        if (out.write(chunk) != chunk.size())
+            return abandon(unwritable(QStringLiteral("the disk is full or the file is too large")));
         copied += chunk.size();
     }
-    if (copied != in.size()) {
-        out.cancelWriting();
-        return unreadable(QStringLiteral("it changed while it was copied"));
+    if (copied != in.size())
+        return abandon(unreadable(QStringLiteral("it changed while it was copied")));
+    // The disk's own error on the flush is the last chance to learn that the copy is not whole.
+    if (fileSync(out.handle()) != 0)
+        return abandon(unwritable(systemError()));
+    out.close();
+    if (out.error() != QFile::NoError)
+        return abandon(unwritable(out.errorString()));
+    if (beforeRename) {
+        if (auto s = beforeRename(temp); !s)
+            return abandon(s);
     }
-    if (!out.commit())
-        return unwritable(out.errorString());
-    return {};
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0)
+        return abandon(unwritable(systemError()));
+    return syncFolder(QFileInfo(to).absolutePath());
 }
 
 QString copyPath(const QString& folder)
@@ -72,15 +123,30 @@ QString copyPath(const QString& folder)
     return Connection::locateFile(folder, CopyName);
 }
 
+void removeLeftovers(const QString& databasePath)
+{
+    const QDir folder = QFileInfo(databasePath).dir();
+    QFile::remove(databasePath + TempSuffix);
+    QFile::remove(folder.filePath(AutoFolder + QLatin1Char('/') + AutoCopyName + TempSuffix));
+}
+
 Status autoBackup(Connection& connection)
 {
     QString errors;
     const QString live = connection.filePath();
+    // A damaged file must not replace the last good copy.
+    Status checked = connection.open();
+    if (checked)
+        checked = Schema::quickCheck(connection.db());
     connection.close();
 
     const QDir folder = QFileInfo(live).dir();
     std::optional<qint64> size;
-    if (!folder.mkpath(AutoFolder)) {
+    if (!checked) {
+        addError(errors, QStringLiteral("The database file \"%1\" failed its check, so the previous automatic backup "
+                                        "copy was kept: %2")
+                             .arg(shown(live), checked.error()));
+    } else if (!folder.mkpath(AutoFolder)) {
         addError(errors, QStringLiteral("The folder \"%1\" could not be created.").arg(shown(folder.filePath(AutoFolder))));
     } else if (!QFileInfo::exists(live)) {
         addError(errors, QStringLiteral("The database file \"%1\" was not found.").arg(shown(live)));
@@ -114,17 +180,18 @@ Status backupTo(Connection& connection, const QString& folder)
     return opened;
 }
 
-Status restoreFrom(Connection& connection, const QString& folder, const QByteArray& key)
+Status restoreFrom(Connection& connection, const QString& folder)
 {
     const QString copy = copyPath(folder);
     if (!QFileInfo::exists(copy))
         return Status::failure(QStringLiteral("The backup copy \"%1\" was not found.").arg(shown(copy)));
-    if (auto checked = Connection::openFile(copy, key); !checked)
-        return Status::failure(QStringLiteral("Nothing was restored. %1").arg(checked.error()));
-
     const QString live = connection.filePath();
     connection.close();
-    const Status copied = copyReplacing(copy, live);
+    // What is checked is the very copy that then takes the database's place.
+    const Status copied = copyReplacing(copy, live, [&](const QString& temp) {
+        const Status checked = connection.verifyOutsideFile(temp, Connection::Check::Whole);
+        return checked ? checked : Status::failure(QString(checked.error()).replace(shown(temp), shown(copy)));
+    });
     const Status opened = connection.open();
     if (!copied)
         return Status::failure(QStringLiteral("Nothing was restored. %1").arg(copied.error()));

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class Connection;
 
 // Copies of the database file: the automatic one made when the main window closes and the
@@ -15,24 +17,42 @@ namespace Backup {
 inline const QString CopyName = QStringLiteral("Cheque.orv");
 inline const QString AutoFolder = QStringLiteral("AutoBackup");
 inline const QString AutoCopyName = QStringLiteral("cheque.Orv");
+// A copy is written under its name with this ending first, then renamed into place.
+inline const QString TempSuffix = QStringLiteral(".copying");
 
-// Copies from over to through a temporary file beside to, renamed into place: to is left
-// either as it was or as a whole copy. Copying a file onto itself leaves it as it is.
-Status copyReplacing(const QString& from, const QString& to);
+// Copies from over to through the temporary file to + TempSuffix, flushed to the disk, checked
+// by beforeRename when given, then renamed into place and the folder synced: to is left either
+// as it was or as a whole copy. A copy whose source and target are one file is refused.
+Status copyReplacing(const QString& from, const QString& to,
+                     const std::function<Status(const QString& temp)>& beforeRename = {});
+
+// Are the two paths one file (also through links or another letter case)?
+bool isSameFile(const QString& a, const QString& b);
+
+// Flushes a folder's entries (a rename or link in it) to the disk.
+Status syncFolder(const QString& folder);
+
+// Test seam: the call that flushes a written file to the disk (fsync unless set).
+void setFileSync(int (*sync)(int fd));
 
 // The backup copy in the folder, its name matched without regard to case.
 QString copyPath(const QString& folder);
 
+// Removes the temporary copy files that a kill during a copy left beside the database file
+// and in its AutoBackup folder.
+void removeLeftovers(const QString& databasePath);
+
 // Closes the connection, copies the database file into AutoBackup beside it (replacing the
-// previous copy), opens the connection again and notes the file's size in SizeTbl. Every step
-// runs even when an earlier one failed; the error names each step that failed.
+// previous copy), opens the connection again and notes the file's size in SizeTbl. A database
+// that fails PRAGMA quick_check is not copied, so the previous copy stays. Every step runs even
+// when an earlier one failed; the error names each step that failed.
 Status autoBackup(Connection& connection);
 
 // Copies the database file to Cheque.orv in the folder.
 Status backupTo(Connection& connection, const QString& folder);
 
-// Copies Cheque.orv of the folder over the database file, once it has proved to open as a
-// cheque database with the key; the database file is not touched when it does not.
-Status restoreFrom(Connection& connection, const QString& folder, const QByteArray& key);
+// Copies Cheque.orv of the folder over the database file once the copy has proved whole and
+// ours (checked in the helper process with the connection's key); otherwise nothing is touched.
+Status restoreFrom(Connection& connection, const QString& folder);
 
 } // namespace Backup

@@ -168,3 +168,25 @@ Result<std::optional<QString>> ChequeStore::firstStartingWith(ChequeTextColumn c
         return Result<std::optional<QString>>::failure(st.error());
     return std::optional<QString>();
 }
+
+// ---- appended by safety: the conversion's bulk insert ----
+
+ChequeStore::Inserter::Inserter(Database& db)
+    : db_(db),
+      st_(db.prepare("INSERT OR IGNORE INTO Cheque (Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, "
+                     "Amount_Words, amt1, amt2, Remark, Printed, ToPrint, Printno) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)"))
+{
+}
+
+Result<bool> ChequeStore::Inserter::add(const Cheque& cheque)
+{
+    st_.reset();
+    bindUserColumns(st_, cheque);
+    st_.bind(11, cheque.printed).bind(12, cheque.toPrint).bind(13, cheque.printNo);
+    if (!st_.exec())
+        return Result<bool>::failure(st_.error());
+    return db_.changes() == 1;
+}
+
+// ---- end of the appended block ----

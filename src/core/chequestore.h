@@ -1,4 +1,5 @@
 #pragma once
+#include "database.h"
 #include "result.h"
 
 #include <QDate>
@@ -66,4 +67,20 @@ public:
 
 private:
     Database& db_;
+
+    // ---- appended by safety: the conversion's bulk insert ----
+public:
+    // Adds whole cheques (every column as given, the flags included) through one statement
+    // prepared once; a cheque whose bank and number are taken is not added.
+    class Inserter {
+    public:
+        explicit Inserter(Database& db);
+        // True when added, false when the bank and number were taken.
+        Result<bool> add(const Cheque& cheque);
+
+    private:
+        Database& db_;
+        Statement st_;
+    };
+    // ---- end of the appended block ----
 };

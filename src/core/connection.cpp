@@ -50,6 +50,54 @@ Result<std::unique_ptr<Database>> Connection::openFile(const QString& path, cons
     return opened;
 }
 
+Status Connection::checkFile(const QString& path, const QByteArray& key, Check check)
+{
+    auto opened = openFile(path, key);
+    if (!opened)
+        return Status::failure(opened.error());
+    if (auto s = Schema::verifyExact(*opened.value()); !s)
+        return Status::failure(QStringLiteral("The file \"%1\" could not be used: %2.")
+                                   .arg(QDir::toNativeSeparators(path), s.error()));
+    if (check == Check::Whole) {
+        if (auto s = Schema::integrityCheck(*opened.value()); !s)
+            return Status::failure(QStringLiteral("The file \"%1\" could not be used: %2.")
+                                       .arg(QDir::toNativeSeparators(path), s.error()));
+    }
+    return {};
+}
+
+Result<HelperProcess::Reply> Connection::runHelper(const QStringList& arguments, int timeoutMs) const
+{
+    return HelperProcess::run(arguments, settings_.databasePassword(), timeoutMs);
+}
+
+Status Connection::verifyOutsideFile(const QString& path, Check check) const
+{
+    QStringList arguments{QStringLiteral("--verify-database"), path};
+    if (check == Check::Whole)
+        arguments << QStringLiteral("--whole");
+    auto reply = runHelper(arguments, HelperProcess::CheckMs);
+    if (!reply)
+        return Status::failure(QStringLiteral("The file \"%1\" could not be read: %2.")
+                                   .arg(QDir::toNativeSeparators(path), reply.error()));
+    if (reply->exitCode != HelperProcess::Done)
+        return Status::failure(QString::fromUtf8(reply->output).trimmed());
+    return {};
+}
+
+Status Connection::openVerified()
+{
+    close();
+    if (auto s = verifyOutsideFile(filePath(), Check::Opens); !s)
+        return s;
+    return open();
+}
+
+Status Connection::checkOwnFile(const QString& path) const
+{
+    return checkFile(path, settings_.databasePassword(), Check::Opens);
+}
+
 Status Connection::open()
 {
     close();

@@ -1,6 +1,7 @@
 #pragma once
 #include "changes.h"
 #include "database.h"
+#include "helperprocess.h"
 #include "result.h"
 
 #include <memory>
@@ -29,8 +30,26 @@ public:
     // Emits after each committed change of banks, layouts or cheques.
     Changes& changes() { return changes_; }
 
-    // Opens a file as a cheque database with a key; used for the checks of copies too.
+    // Opens a file as a cheque database with a key, in this process: only for files this
+    // program wrote or the helper has checked.
     static Result<std::unique_ptr<Database>> openFile(const QString& path, const QByteArray& key);
+
+    // How far a file is checked: Opens (the key opens it, the tables and indexes are ours, no
+    // trigger or view) or Whole (also PRAGMA integrity_check, which reads every page).
+    enum class Check { Opens, Whole };
+    // The check itself, in this process; the helper runs it.
+    static Status checkFile(const QString& path, const QByteArray& key, Check check);
+
+    // Checks a file this program did not write, in the helper process, with this connection's
+    // key. The error is a whole sentence naming the file.
+    [[nodiscard]] Status verifyOutsideFile(const QString& path, Check check) const;
+    // The login's opening: the configured file is checked in the helper first, since it may
+    // have been put there by hand.
+    [[nodiscard]] Status openVerified();
+    // Checks a file this program has just written, in this process, with this connection's key.
+    [[nodiscard]] Status checkOwnFile(const QString& path) const;
+    // Runs the helper with this connection's key on its standard input; the key goes nowhere else.
+    Result<HelperProcess::Reply> runHelper(const QStringList& arguments, int timeoutMs) const;
 
 private:
     const Settings& settings_;

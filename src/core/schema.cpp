@@ -3,6 +3,8 @@
 #include "database.h"
 
 #include <QByteArray>
+#include <QMap>
+#include <QStringList>
 
 namespace Schema {
 
@@ -10,8 +12,14 @@ namespace {
 
 // Amounts are whole paise; dates are ISO yyyy-MM-dd text; Yes/No are 0 or 1.
 // Positions are twips and may hold a fraction. Names compare without regard to case.
-const char* const Statements[] = {
-    R"(CREATE TABLE ChequeSetup (
+struct Entry {
+    const char* sql;
+    // The cheque list's indexes: a conversion builds them after the rows, which is far quicker.
+    bool afterRows = false;
+};
+
+const Entry Statements[] = {
+    {R"(CREATE TABLE ChequeSetup (
         Bank_Code          INTEGER NOT NULL,
         Bank_Name          TEXT    NOT NULL COLLATE NOCASE,
         Company_Name       TEXT,
@@ -28,13 +36,13 @@ const char* const Statements[] = {
         Company_Name_Left  REAL, Company_Name_Top  REAL,
         Sign_By_Left       REAL, Sign_By_Top       REAL,
         Chqno_Left         REAL, Chqno_Top         REAL
-    ))",
-    "CREATE UNIQUE INDEX ChequeSetup_Code ON ChequeSetup (Bank_Code)",
-    "CREATE UNIQUE INDEX ChequeSetup_Name ON ChequeSetup (Bank_Name COLLATE NOCASE)",
+    ))"},
+    {"CREATE UNIQUE INDEX ChequeSetup_Code ON ChequeSetup (Bank_Code)"},
+    {"CREATE UNIQUE INDEX ChequeSetup_Name ON ChequeSetup (Bank_Name COLLATE NOCASE)"},
     // Covering indexes for the bank list in either order: its rows come from the index alone.
-    "CREATE INDEX ChequeSetup_Code_List ON ChequeSetup (Bank_Code, Bank_Name)",
-    "CREATE INDEX ChequeSetup_Name_List ON ChequeSetup (Bank_Name COLLATE NOCASE, Bank_Code)",
-    R"(CREATE TABLE Cheque (
+    {"CREATE INDEX ChequeSetup_Code_List ON ChequeSetup (Bank_Code, Bank_Name)"},
+    {"CREATE INDEX ChequeSetup_Name_List ON ChequeSetup (Bank_Name COLLATE NOCASE, Bank_Code)"},
+    {R"(CREATE TABLE Cheque (
         Bank_Name    TEXT    NOT NULL COLLATE NOCASE,
         Chq_No       INTEGER NOT NULL,
         Chq_Date     TEXT,
@@ -48,11 +56,11 @@ const char* const Statements[] = {
         Printed      INTEGER NOT NULL DEFAULT 0,
         ToPrint      INTEGER NOT NULL DEFAULT 1,
         Printno      INTEGER NOT NULL DEFAULT 0
-    ))",
-    "CREATE UNIQUE INDEX Cheque_Bank_No ON Cheque (Bank_Name COLLATE NOCASE, Chq_No)",
-    "CREATE INDEX Cheque_No ON Cheque (Chq_No, Pay_To COLLATE NOCASE, Bank_Name COLLATE NOCASE)",
-    "CREATE INDEX Cheque_PayTo ON Cheque (Pay_To COLLATE NOCASE, Chq_No, Bank_Name COLLATE NOCASE)",
-    R"(CREATE TABLE fontsetup (
+    ))"},
+    {"CREATE UNIQUE INDEX Cheque_Bank_No ON Cheque (Bank_Name COLLATE NOCASE, Chq_No)"},
+    {"CREATE INDEX Cheque_No ON Cheque (Chq_No, Pay_To COLLATE NOCASE, Bank_Name COLLATE NOCASE)", true},
+    {"CREATE INDEX Cheque_PayTo ON Cheque (Pay_To COLLATE NOCASE, Chq_No, Bank_Name COLLATE NOCASE)", true},
+    {R"(CREATE TABLE fontsetup (
         Bankname TEXT NOT NULL COLLATE NOCASE,
         fctype   TEXT,
         fcdate   TEXT,
@@ -62,25 +70,65 @@ const char* const Statements[] = {
         fcomname TEXT,
         fsign    TEXT,
         fchqno   TEXT
-    ))",
-    "CREATE UNIQUE INDEX fontsetup_Bankname ON fontsetup (Bankname COLLATE NOCASE)",
-    "CREATE TABLE SizeTbl (FileSize INTEGER)",
+    ))"},
+    {"CREATE UNIQUE INDEX fontsetup_Bankname ON fontsetup (Bankname COLLATE NOCASE)"},
+    {"CREATE TABLE SizeTbl (FileSize INTEGER)"},
 };
 
-} // namespace
+QByteArray normalised(QByteArray sql)
+{
+    return sql.simplified();
+}
 
-Status create(Database& db)
+Status createEntries(Database& db, bool afterRows)
 {
     Transaction tx(db);
     if (!tx.began())
         return Status::failure(db.lastError());
-    for (const char* sql : Statements) {
-        if (auto s = db.exec(sql); !s)
+    for (const Entry& entry : Statements) {
+        if (entry.afterRows != afterRows)
+            continue;
+        if (auto s = db.exec(entry.sql); !s)
+            return s;
+    }
+    return tx.commit();
+}
+
+// Runs a check pragma: its one row "ok", or the first problems it names.
+Status runCheck(Database& db, const char* sql)
+{
+    Statement st = db.prepare(sql);
+    QStringList problems;
+    while (st.next() && problems.size() < 3)
+        problems << st.text(0);
+    if (st.failed())
+        return Status::failure(st.error());
+    if (problems != QStringList{QStringLiteral("ok")})
+        return Status::failure(QStringLiteral("the file is damaged (%1)").arg(problems.join(QStringLiteral("; "))));
+    return {};
+}
+
+} // namespace
+
+Status create(Database& db, Indexes indexes)
+{
+    Transaction tx(db);
+    if (!tx.began())
+        return Status::failure(db.lastError());
+    if (auto s = createEntries(db, false); !s)
+        return s;
+    if (indexes == Indexes::All) {
+        if (auto s = createEntries(db, true); !s)
             return s;
     }
     if (auto s = db.exec(("PRAGMA user_version = " + QByteArray::number(Version)).constData()); !s)
         return s;
     return tx.commit();
+}
+
+Status createIndexesAfterRows(Database& db)
+{
+    return createEntries(db, true);
 }
 
 Status verify(Database& db)
@@ -93,6 +141,56 @@ Status verify(Database& db)
     if (st.integer(0) != 4)
         return Status::failure(QStringLiteral("the file is not a cheque database"));
     return {};
+}
+
+Status verifyExact(Database& db)
+{
+    auto notOurs = [](const QString& why) {
+        return Status::failure(QStringLiteral("the file is not a cheque database of this program (%1)").arg(why));
+    };
+    Statement version = db.prepare("PRAGMA user_version");
+    if (!version.next())
+        return Status::failure(version.error());
+    if (version.integer(0) != Version)
+        return notOurs(QStringLiteral("its version is %1, not %2").arg(version.integer(0)).arg(Version));
+
+    // Every table and index exactly as create() makes them, and nothing else: no trigger or view
+    // runs when we write, and every column and key is ours.
+    QMap<QString, QByteArray> expected;
+    for (const Entry& entry : Statements) {
+        const QByteArray sql = normalised(entry.sql);
+        const QList<QByteArray> words = sql.split(' ');
+        const int nameAt = words.at(1) == "UNIQUE" ? 3 : 2;
+        expected.insert(QString::fromUtf8(words.at(nameAt)), sql);
+    }
+    Statement st = db.prepare("SELECT type, name, sql FROM sqlite_master");
+    while (st.next()) {
+        const QString name = st.text(1);
+        const QString type = st.text(0);
+        if (type != QLatin1String("table") && type != QLatin1String("index"))
+            return notOurs(QStringLiteral("it holds the %1 \"%2\"").arg(type, name));
+        const auto want = expected.constFind(name);
+        if (want == expected.constEnd())
+            return notOurs(QStringLiteral("it holds the %1 \"%2\"").arg(type, name));
+        if (normalised(st.text(2).toUtf8()) != *want)
+            return notOurs(QStringLiteral("its %1 \"%2\" is not ours").arg(type, name));
+        expected.remove(name);
+    }
+    if (st.failed())
+        return Status::failure(st.error());
+    if (!expected.isEmpty())
+        return notOurs(QStringLiteral("it lacks \"%1\"").arg(expected.firstKey()));
+    return {};
+}
+
+Status quickCheck(Database& db)
+{
+    return runCheck(db, "PRAGMA quick_check");
+}
+
+Status integrityCheck(Database& db)
+{
+    return runCheck(db, "PRAGMA integrity_check");
 }
 
 } // namespace Schema

@@ -1,9 +1,11 @@
 #include "jetimport.h"
 
+#include "core/backupfiles.h"
 #include "core/bankstore.h"
 #include "core/connection.h"
 #include "core/database.h"
 #include "core/fontstore.h"
+#include "core/helperprocess.h"
 #include "core/money.h"
 #include "core/schema.h"
 #include "core/settings.h"
@@ -12,20 +14,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
-#include <QtEndian>
-
-#include <mdbtools.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <memory>
-#include <numeric>
+#include <unistd.h>
 
 namespace JetImport {
 
@@ -33,438 +31,16 @@ namespace {
 
 constexpr qint64 PageSize = 4096;
 constexpr int HeaderSize = 0x98;
-// "\0\1\0\0Standard Jet DB\0", then the format version: 1 is Jet 4.0.
-constexpr char Magic[] = "\x00\x01\x00\x00Standard Jet DB";
-constexpr int MagicSize = sizeof(Magic);  // with the closing zero byte
-constexpr int VersionOffset = 0x14;
+// The page cache of a conversion: the cheques' key index stays in memory however the old file
+// orders its rows, and the memory stays bounded however many rows there are.
+constexpr const char* ConversionCache = "PRAGMA cache_size = -65536";
 
-QByteArray rc4(QByteArrayView key, QByteArrayView data)
+bool cutOffBeforeSwap = false;
+
+QString shown(const QString& path)
 {
-    std::array<quint8, 256> s;
-    std::iota(s.begin(), s.end(), 0);
-    for (int i = 0, j = 0; i < 256; ++i) {
-        j = (j + s[i] + quint8(key[i % key.size()])) & 0xff;
-        std::swap(s[i], s[j]);
-    }
-    QByteArray out(data.size(), Qt::Uninitialized);
-    int i = 0;
-    int j = 0;
-    for (qsizetype n = 0; n < data.size(); ++n) {
-        i = (i + 1) & 0xff;
-        j = (j + s[i]) & 0xff;
-        std::swap(s[i], s[j]);
-        out[n] = char(quint8(data[n]) ^ s[(s[i] + s[j]) & 0xff]);
-    }
-    return out;
+    return QDir::toNativeSeparators(path);
 }
-
-// Jet 4.0 text: UTF-16LE, or after the marker FF FE single Latin-1 bytes, each zero byte
-// switching between the two forms.
-QString decodeText(const uchar* p, int size)
-{
-    QString out = QStringLiteral("");
-    out.reserve(size);
-    auto appendUtf16 = [&](int from, int to) {
-        for (int i = from; i + 1 < to; i += 2)
-            out += QChar(char16_t(p[i] | (p[i + 1] << 8)));
-    };
-    if (size >= 2 && p[0] == 0xff && p[1] == 0xfe) {
-        bool compressed = true;
-        int segment = 2;
-        for (int i = 2; i <= size; ++i) {
-            if (i < size && p[i] != 0)
-                continue;
-            if (compressed) {
-                for (int k = segment; k < i; ++k)
-                    out += QChar(char16_t(p[k]));
-            } else {
-                appendUtf16(segment, i);
-            }
-            compressed = !compressed;
-            segment = i + 1;
-        }
-    } else {
-        appendUtf16(0, size);
-    }
-    return out;
-}
-
-enum class Kind { Text, Whole, Number, Flag, Date };
-
-bool accepts(Kind kind, int type)
-{
-    switch (kind) {
-    case Kind::Text: return type == MDB_TEXT || type == MDB_MEMO;
-    case Kind::Whole: return type == MDB_BYTE || type == MDB_INT || type == MDB_LONGINT;
-    case Kind::Number:
-        return accepts(Kind::Whole, type) || type == MDB_MONEY || type == MDB_FLOAT || type == MDB_DOUBLE;
-    case Kind::Flag: return type == MDB_BOOL;
-    case Kind::Date: return type == MDB_DATETIME;
-    }
-    return false;
-}
-
-struct HandleCloser {
-    void operator()(MdbHandle* mdb) const { mdb_close(mdb); }
-};
-struct TableFreer {
-    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
-};
-
-// One table of the Jet file, read row by row. Values come from the row's own bytes, so that
-// neither the locale nor libmdb's formats for dates, numbers and character sets play a part.
-// The first problem met is kept in error(); reading stops there.
-class JetTable {
-public:
-    JetTable(MdbHandle* mdb, MdbTableDef* table, const char* name)
-        : mdb_(mdb), table_(table), name_(QString::fromLatin1(name)), fields_(table->num_cols)
-    {
-        mdb_rewind_table(table);
-    }
-
-    const QString& error() const { return error_; }
-    int rowNumber() const { return rowsRead_; }
-
-    // The column's index; a missing column or one of another kind is an error.
-    int column(const char* name, Kind kind)
-    {
-        for (unsigned int i = 0; i < table_->num_cols; ++i) {
-            const auto* col = static_cast<const MdbColumn*>(g_ptr_array_index(table_->columns, i));
-            if (QString::fromUtf8(col->name).compare(QLatin1String(name), Qt::CaseInsensitive) != 0)
-                continue;
-            if (!accepts(kind, col->col_type))
-                fail(QStringLiteral("its column \"%1\" holds values of another kind than expected").arg(QLatin1String(name)));
-            return int(i);
-        }
-        fail(QStringLiteral("it has no column \"%1\"").arg(QLatin1String(name)));
-        return -1;
-    }
-
-    // The first column that holds numbers, whatever its name.
-    int firstNumberColumn()
-    {
-        for (unsigned int i = 0; i < table_->num_cols; ++i) {
-            if (accepts(Kind::Number, type(int(i))))
-                return int(i);
-        }
-        fail(QStringLiteral("it has no column of numbers"));
-        return -1;
-    }
-
-    bool next()
-    {
-        if (!error_.isEmpty())
-            return false;
-        if (!mdb_fetch_row(table_)) {
-            if (qint64(rowsRead_) != qint64(table_->num_rows))
-                fail(QStringLiteral("only %1 of its %2 rows could be read").arg(rowsRead_).arg(table_->num_rows));
-            return false;
-        }
-        int start = 0;
-        size_t length = 0;
-        if (mdb_find_row(mdb_, int(table_->cur_row) - 1, &start, &length) != 0
-            || mdb_crack_row(table_, start & 0x1fff, length, fields_.data()) < 0) {
-            fail(QStringLiteral("row %1 is damaged").arg(rowsRead_ + 1));
-            return false;
-        }
-        ++rowsRead_;
-        return true;
-    }
-
-    bool isNull(int c) const { return fields_[c].is_null; }
-
-    QString text(int c)
-    {
-        if (isNull(c))
-            return {};
-        const MdbField& f = fields_[c];
-        if (type(c) == MDB_MEMO) {
-            char* s = mdb_col_to_string(mdb_, mdb_->pg_buf, f.start, MDB_MEMO, f.siz);
-            QString value = QString::fromUtf8(s);
-            g_free(s);
-            return value.isNull() ? QStringLiteral("") : value;
-        }
-        return decodeText(bytes(c, 0), f.siz);
-    }
-
-    std::optional<qint64> whole(int c)
-    {
-        if (isNull(c))
-            return std::nullopt;
-        switch (type(c)) {
-        case MDB_BYTE: return *bytes(c, 1);
-        case MDB_INT: return qFromLittleEndian<qint16>(bytes(c, 2));
-        case MDB_LONGINT: return qFromLittleEndian<qint32>(bytes(c, 4));
-        }
-        return std::nullopt;
-    }
-
-    std::optional<double> number(int c)
-    {
-        if (isNull(c))
-            return std::nullopt;
-        double value = 0;
-        switch (type(c)) {
-        case MDB_MONEY: value = double(qFromLittleEndian<qint64>(bytes(c, 8))) / 10000.0; break;
-        case MDB_FLOAT: value = qFromLittleEndian<float>(bytes(c, 4)); break;
-        case MDB_DOUBLE: value = qFromLittleEndian<double>(bytes(c, 8)); break;
-        default: value = double(whole(c).value_or(0)); break;
-        }
-        if (!std::isfinite(value)) {
-            fail(QStringLiteral("row %1 holds a value in \"%2\" that is not a number").arg(rowsRead_).arg(columnName(c)));
-            return std::nullopt;
-        }
-        return value;
-    }
-
-    std::optional<qint64> paise(int c)
-    {
-        if (isNull(c))
-            return std::nullopt;
-        std::optional<qint64> value;
-        if (type(c) == MDB_MONEY) {
-            // Currency is exact in ten-thousandths of a rupee.
-            const qint64 units = qFromLittleEndian<qint64>(bytes(c, 8));
-            value = (units + (units < 0 ? -50 : 50)) / 100;
-        } else if (const auto rupees = number(c)) {
-            value = paiseOf(*rupees);
-            if (!value)
-                fail(QStringLiteral("row %1 holds an amount too large in \"%2\"").arg(rowsRead_).arg(columnName(c)));
-        }
-        return value;
-    }
-
-    bool flag(int c) const { return !isNull(c); }  // a Yes/No value is its null bit
-
-    QDate date(int c)
-    {
-        if (isNull(c))
-            return {};
-        const QDate day = dateOf(qFromLittleEndian<double>(bytes(c, 8)));
-        if (!day.isValid())
-            fail(QStringLiteral("row %1 holds an impossible date in \"%2\"").arg(rowsRead_).arg(columnName(c)));
-        return day;
-    }
-
-private:
-    const MdbColumn* col(int c) const { return static_cast<const MdbColumn*>(g_ptr_array_index(table_->columns, c)); }
-    int type(int c) const { return col(c)->col_type; }
-    QString columnName(int c) const { return QString::fromUtf8(col(c)->name); }
-
-    // The field's bytes; a field shorter than its type is damage, read as zeros.
-    const uchar* bytes(int c, int needed)
-    {
-        static const uchar zeros[8] = {};
-        const MdbField& f = fields_[c];
-        if (f.siz < needed || f.start < 0 || f.start + f.siz > int(mdb_->fmt->pg_size)) {
-            fail(QStringLiteral("row %1 is damaged").arg(rowsRead_));
-            return zeros;
-        }
-        return mdb_->pg_buf + f.start;
-    }
-
-    void fail(const QString& why)
-    {
-        if (error_.isEmpty())
-            error_ = QStringLiteral("table \"%1\": %2.").arg(name_, why);
-    }
-
-    MdbHandle* mdb_;
-    MdbTableDef* table_;
-    QString name_;
-    std::vector<MdbField> fields_;
-    int rowsRead_ = 0;
-    QString error_;
-};
-
-class JetFile {
-public:
-    static Result<std::unique_ptr<JetFile>> open(const QString& path)
-    {
-        using R = Result<std::unique_ptr<JetFile>>;
-        std::unique_ptr<MdbHandle, HandleCloser> mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
-        if (!mdb || !mdb_read_catalog(mdb.get(), MDB_TABLE))
-            return R::failure(QStringLiteral("it cannot be read as a Jet database."));
-        std::unique_ptr<JetFile> file(new JetFile(std::move(mdb)));
-        if (const QString damage = file->catalogDamage(); !damage.isEmpty())
-            return R::failure(QStringLiteral("the file is damaged: %1").arg(damage));
-        return file;
-    }
-
-    // Reads one table with its columns; fills why when the table is missing.
-    std::unique_ptr<JetTable> table(const char* name, QString* why)
-    {
-        MdbTableDef* def = mdb_read_table_by_name(mdb_.get(), const_cast<gchar*>(name), MDB_TABLE);
-        if (!def || !mdb_read_columns(def)) {
-            if (def)
-                mdb_free_tabledef(def);
-            *why = QStringLiteral("it has no table \"%1\".").arg(QLatin1String(name));
-            return nullptr;
-        }
-        tables_.emplace_back(def);
-        return std::make_unique<JetTable>(mdb_.get(), def, name);
-    }
-
-private:
-    explicit JetFile(std::unique_ptr<MdbHandle, HandleCloser> mdb) : mdb_(std::move(mdb)) {}
-
-    // Every row of the catalog must be readable: a table missing from a cut-off catalog would
-    // look like a table the file never had. The catalog's own table definition is on page 2.
-    QString catalogDamage()
-    {
-        catalog_.mdb = mdb_.get();
-        catalog_.object_type = MDB_TABLE;
-        catalog_.table_pg = 2;
-        std::snprintf(catalog_.object_name, sizeof catalog_.object_name, "MSysObjects");
-        MdbTableDef* def = mdb_read_table(&catalog_);
-        if (!def)
-            return QStringLiteral("its catalog cannot be read.");
-        tables_.emplace_back(def);
-        if (!mdb_read_columns(def))
-            return QStringLiteral("its catalog cannot be read.");
-        JetTable catalog(mdb_.get(), def, "MSysObjects");
-        while (catalog.next()) {
-        }
-        return catalog.error();
-    }
-
-    std::unique_ptr<MdbHandle, HandleCloser> mdb_;
-    MdbCatalogEntry catalog_{};
-    std::vector<std::unique_ptr<MdbTableDef, TableFreer>> tables_;  // freed before the handle
-};
-
-QString noValue(const QString& table, int row, const char* column)
-{
-    return QStringLiteral("Row %1 of the old table %2: it has no %3, which our database needs.")
-        .arg(row)
-        .arg(table, QLatin1String(column));
-}
-
-Status readBanks(JetFile& file, Rows& rows)
-{
-    QString why;
-    auto t = file.table("ChequeSetup", &why);
-    if (!t)
-        return Status::failure(why);
-    JetTable& table = *t;
-    const int code = table.column("Bank_Code", Kind::Whole);
-    const int name = table.column("Bank_Name", Kind::Text);
-    const int company = table.column("Company_Name", Kind::Text);
-    const int signBy = table.column("Sign_By", Kind::Text);
-    const int show = table.column("ShowCompanyName", Kind::Flag);
-    const int start = table.column("Chq_start", Kind::Whole);
-    const int end = table.column("Chq_end", Kind::Whole);
-    std::array<std::pair<int, int>, LayoutItemCount> positions;
-    for (int i = 0; i < LayoutItemCount; ++i) {
-        positions[i] = {table.column(layoutItemInfo(i).leftColumn, Kind::Number),
-                        table.column(layoutItemInfo(i).topColumn, Kind::Number)};
-    }
-    while (table.next()) {
-        ChequeLayout bank;
-        const auto codeValue = table.whole(code);
-        bank.name = table.text(name);
-        if (!codeValue || bank.name.isNull()) {
-            rows.refused << noValue(QStringLiteral("ChequeSetup"), table.rowNumber(), codeValue ? "Bank_Name" : "Bank_Code");
-            continue;
-        }
-        bank.code = *codeValue;
-        bank.companyName = table.text(company);
-        bank.signBy = table.text(signBy);
-        bank.showCompanyName = table.flag(show);
-        bank.chequeStart = table.whole(start);
-        bank.chequeEnd = table.whole(end);
-        for (int i = 0; i < LayoutItemCount; ++i)
-            bank.positions[i] = {table.number(positions[i].first), table.number(positions[i].second)};
-        rows.banks.push_back(std::move(bank));
-    }
-    return table.error().isEmpty() ? Status() : Status::failure(table.error());
-}
-
-Status readFonts(JetFile& file, Rows& rows)
-{
-    QString why;
-    auto t = file.table("fontsetup", &why);
-    if (!t)
-        return Status::failure(why);
-    JetTable& table = *t;
-    const int bankName = table.column("Bankname", Kind::Text);
-    std::array<int, FontItemCount> columns;
-    for (int i = 0; i < FontItemCount; ++i)
-        columns[i] = table.column(layoutItemInfo(i).fontColumn, Kind::Text);
-    while (table.next()) {
-        ChequeFonts fonts;
-        fonts.bankName = table.text(bankName);
-        if (fonts.bankName.isNull()) {
-            rows.refused << noValue(QStringLiteral("fontsetup"), table.rowNumber(), "Bankname");
-            continue;
-        }
-        for (int i = 0; i < FontItemCount; ++i)
-            fonts.fonts[i] = table.text(columns[i]);
-        rows.fonts.push_back(std::move(fonts));
-    }
-    return table.error().isEmpty() ? Status() : Status::failure(table.error());
-}
-
-Status readCheques(JetFile& file, Rows& rows)
-{
-    QString why;
-    auto t = file.table("Cheque", &why);
-    if (!t)
-        return Status::failure(why);
-    JetTable& table = *t;
-    const int bank = table.column("Bank_Name", Kind::Text);
-    const int number = table.column("Chq_No", Kind::Whole);
-    const int date = table.column("Chq_Date", Kind::Date);
-    const int type = table.column("Chq_Type", Kind::Text);
-    const int payTo = table.column("Pay_To", Kind::Text);
-    const int amount = table.column("Amount", Kind::Number);
-    const int words = table.column("Amount_Words", Kind::Text);
-    const int amt1 = table.column("amt1", Kind::Text);
-    const int amt2 = table.column("amt2", Kind::Text);
-    const int remark = table.column("Remark", Kind::Text);
-    const int printed = table.column("Printed", Kind::Flag);
-    const int toPrint = table.column("ToPrint", Kind::Flag);
-    const int printNo = table.column("Printno", Kind::Flag);
-    while (table.next()) {
-        Cheque c;
-        c.bankName = table.text(bank);
-        const auto numberValue = table.whole(number);
-        if (c.bankName.isNull() || !numberValue) {
-            rows.refused << noValue(QStringLiteral("Cheque"), table.rowNumber(), numberValue ? "Bank_Name" : "Chq_No");
-            continue;
-        }
-        c.number = *numberValue;
-        c.date = table.date(date);
-        c.type = table.text(type);
-        c.payTo = table.text(payTo);
-        c.amountPaise = table.paise(amount);
-        c.amountWords = table.text(words);
-        c.amt1 = table.text(amt1);
-        c.amt2 = table.text(amt2);
-        c.remark = table.text(remark);
-        c.printed = table.flag(printed);
-        c.toPrint = table.flag(toPrint);
-        c.printNo = table.flag(printNo);
-        rows.cheques.push_back(std::move(c));
-    }
-    return table.error().isEmpty() ? Status() : Status::failure(table.error());
-}
-
-Status readSizes(JetFile& file, Rows& rows)
-{
-    QString why;
-    auto t = file.table("SizeTbl", &why);
-    if (!t)
-        return Status::failure(why);
-    JetTable& table = *t;
-    // The table's one column is written by position, so its name carries no meaning.
-    const int size = table.firstNumberColumn();
-    while (table.next())
-        rows.sizes.push_back(table.number(size));
-    return table.error().isEmpty() ? Status() : Status::failure(table.error());
-}
-
-// ---- writing ----
 
 QString describeBank(const ChequeLayout& bank)
 {
@@ -484,24 +60,127 @@ QString counted(int n, const char* one, const char* many)
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-// ---- files ----
+// Writes the rows as the reader hands them over. Banks are few and wait until the first row of
+// another table so that they go in in Bank_Code order; every other row goes in at once.
+class Writer : public RowSink {
+public:
+    explicit Writer(Database& db) : db_(db), tx_(db) {}
 
-// Renames without ever replacing a file and without falling back to a copy; the reason on failure.
-QString renameFile(const QString& from, const QString& to)
-{
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    Status begin()
+    {
+        if (!tx_.began())
+            return Status::failure(db_.lastError());
+        if (auto s = db_.exec(ConversionCache); !s)
+            return s;
+        if (auto s = Schema::create(db_, Schema::Indexes::BeforeRows); !s)
+            return s;
+        inserter_.emplace(db_);
         return {};
-    if (errno == EINVAL || errno == ENOSYS) {
-        // A file system without RENAME_NOREPLACE.
-        if (QFileInfo::exists(to))
-            return QStringLiteral("a file of that name exists");
-        if (std::rename(source.constData(), target.constData()) == 0)
-            return {};
     }
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
+
+    Status bank(ChequeLayout&& bank) override
+    {
+        banks_.push_back(std::move(bank));
+        return {};
+    }
+
+    Status fonts(ChequeFonts&& fonts) override
+    {
+        if (auto s = writeBanks(); !s)
+            return s;
+        FontStore store(db_);
+        auto kept = store.find(fonts.bankName);
+        if (!kept)
+            return Status::failure(kept.error());
+        if (kept.value()) {
+            out_.notKept << QStringLiteral("font row of \"%1\": the font row of \"%2\" was kept.")
+                                .arg(fonts.bankName, kept.value()->bankName);
+            return {};
+        }
+        if (auto s = store.save(fonts); !s)
+            return s;
+        ++out_.fonts;
+        return {};
+    }
+
+    Status cheque(Cheque&& cheque) override
+    {
+        if (auto s = writeBanks(); !s)
+            return s;
+        auto added = inserter_->add(cheque);
+        if (!added)
+            return Status::failure(added.error());
+        if (added.value()) {
+            ++out_.cheques;
+            return {};
+        }
+        auto kept = ChequeStore(db_).find(cheque.bankName, cheque.number);
+        if (!kept || !kept.value())
+            return Status::failure(kept ? QStringLiteral("%1 could not be added").arg(describeCheque(cheque)) : kept.error());
+        out_.notKept << QStringLiteral("%1: %2 was kept.").arg(describeCheque(cheque), describeCheque(**kept));
+        return {};
+    }
+
+    Status size(std::optional<double> value) override
+    {
+        if (auto s = writeBanks(); !s)
+            return s;
+        if (auto s = SizeStore(db_).append(value); !s)
+            return s;
+        ++out_.sizes;
+        return {};
+    }
+
+    void refused(const QString& why) override { out_.notKept << why; }
+
+    Result<Outcome> finish()
+    {
+        using R = Result<Outcome>;
+        if (auto s = writeBanks(); !s)
+            return R::failure(s.error());
+        inserter_.reset();
+        if (auto s = Schema::createIndexesAfterRows(db_); !s)
+            return R::failure(s.error());
+        if (auto s = tx_.commit(); !s)
+            return R::failure(s.error());
+        return out_;
+    }
+
+private:
+    Status writeBanks()
+    {
+        if (banks_.empty())
+            return {};
+        std::stable_sort(banks_.begin(), banks_.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
+        BankStore store(db_);
+        for (const ChequeLayout& bank : banks_) {
+            auto sameCode = store.findByCode(bank.code);
+            if (!sameCode)
+                return Status::failure(sameCode.error());
+            auto sameName = store.findByName(bank.name);
+            if (!sameName)
+                return Status::failure(sameName.error());
+            if (sameCode.value() || sameName.value()) {
+                const bool byCode = sameCode.value().has_value();
+                out_.notKept << QStringLiteral("%1: %2 has the same %3 and was kept.")
+                                    .arg(describeBank(bank), describeBank(byCode ? **sameCode : **sameName),
+                                         byCode ? QStringLiteral("code") : QStringLiteral("name"));
+                continue;
+            }
+            if (auto s = store.insert(bank); !s)
+                return s;
+            ++out_.banks;
+        }
+        banks_.clear();
+        return {};
+    }
+
+    Database& db_;
+    Transaction tx_;
+    std::optional<ChequeStore::Inserter> inserter_;
+    std::vector<ChequeLayout> banks_;
+    Outcome out_;
+};
 
 // The name, or the name with "-2", "-3" ... added, whichever is free.
 QString freeName(const QDir& dir, const QString& name)
@@ -518,209 +197,253 @@ void removeDatabaseFile(const QString& path)
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
+QString noticePath(const QString& converted)
+{
+    return converted + QStringLiteral(".notice");
+}
+
+QString convertingPath(const Connection& connection, const QString& jetPath)
+{
+    return QFileInfo(jetPath).dir().filePath(connection.settings().value(Settings::DatabaseFileName)
+                                             + QStringLiteral(".converting"));
+}
+
 QString noticeText(const Outcome& outcome, const QString& keptAs, const QString& listFile)
 {
     QStringList lines;
     lines << QStringLiteral("The old Jet 4.0 database was converted. Kept: %1, %2, %3 and %4.")
                  .arg(counted(outcome.banks, "bank", "banks"), counted(outcome.fonts, "font row", "font rows"),
                       counted(outcome.cheques, "cheque", "cheques"), counted(outcome.sizes, "size row", "size rows"));
-    lines << QStringLiteral("Not kept: %1, because our database keeps one row for each bank name, bank code "
-                            "and cheque number of a bank (letter case aside) and the first was kept:")
-                 .arg(counted(int(outcome.notKept.size()), "row", "rows"));
-    for (int i = 0; i < outcome.notKept.size() && i < NoticeListLimit; ++i)
-        lines << QStringLiteral("- ") + outcome.notKept[i];
-    if (!listFile.isEmpty())
-        lines << QStringLiteral("... and %1 more. The full list is in \"%2\".")
-                     .arg(outcome.notKept.size() - NoticeListLimit)
-                     .arg(QDir::toNativeSeparators(listFile));
-    lines << QStringLiteral("The old database file is kept as \"%1\".").arg(QDir::toNativeSeparators(keptAs));
+    if (!outcome.notKept.isEmpty()) {
+        lines << QStringLiteral("Not kept: %1, because our database keeps one row for each bank name, bank code "
+                                "and cheque number of a bank (letter case aside) and the first was kept:")
+                     .arg(counted(int(outcome.notKept.size()), "row", "rows"));
+        for (int i = 0; i < outcome.notKept.size() && i < NoticeListLimit; ++i)
+            lines << QStringLiteral("- ") + outcome.notKept[i];
+        if (!listFile.isEmpty())
+            lines << QStringLiteral("... and %1 more. The full list is in \"%2\".")
+                         .arg(outcome.notKept.size() - NoticeListLimit)
+                         .arg(shown(listFile));
+    }
+    lines << QStringLiteral("The old database file is kept as \"%1\".").arg(shown(keptAs));
     return lines.join(QLatin1Char('\n'));
+}
+
+// Gives the Jet file its second name: a hard link, so that the file stays whole under its own
+// name until the converted file replaces it; a copy where the file system has no links.
+QString keepOriginal(const QString& jetPath, const QString& keptAs)
+{
+    if (::link(QFile::encodeName(jetPath).constData(), QFile::encodeName(keptAs).constData()) == 0)
+        return {};
+    const int linkError = errno;
+    if (linkError != EPERM && linkError != EXDEV && linkError != EOPNOTSUPP && linkError != EMLINK)
+        return QString::fromLocal8Bit(std::strerror(linkError));
+    const Status copied = Backup::copyReplacing(jetPath, keptAs);
+    return copied ? QString() : copied.error();
+}
+
+// A login after a kill between keeping the Jet file and the swap finds the Jet file under both
+// names and the finished conversion beside it: the swap is completed. Nothing when that is not
+// the state of the folder.
+std::optional<Result<QString>> completeCutOffSwap(Connection& connection, const QString& jetPath)
+{
+    const QString converted = convertingPath(connection, jetPath);
+    if (!QFileInfo::exists(converted))
+        return std::nullopt;
+    const QFileInfo jet(jetPath);
+    QString keptAs;
+    for (int n = 1;; ++n) {
+        const QString name = jet.dir().filePath(jet.fileName() + QStringLiteral(".jet4-original")
+                                                + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)));
+        if (!QFileInfo::exists(name))
+            break;
+        if (Backup::isSameFile(name, jetPath))
+            keptAs = name;
+    }
+    if (keptAs.isEmpty())
+        return std::nullopt;
+    if (!connection.verifyOutsideFile(converted, Connection::Check::Whole)) {
+        // Not finished after all: the conversion runs again from the start.
+        QFile::remove(keptAs);
+        QFile::remove(noticePath(converted));
+        return std::nullopt;
+    }
+    if (std::rename(QFile::encodeName(converted).constData(), QFile::encodeName(jetPath).constData()) != 0)
+        return Result<QString>::failure(QStringLiteral("The converted database \"%1\" could not take the name \"%2\": %3.")
+                                            .arg(shown(converted), shown(jetPath), QString::fromLocal8Bit(std::strerror(errno))));
+    (void)Backup::syncFolder(jet.absolutePath());
+    QFile saved(noticePath(converted));
+    QString notice = saved.open(QIODevice::ReadOnly) ? QString::fromUtf8(saved.readAll()) : QString();
+    saved.close();
+    saved.remove();
+    if (notice.isEmpty())
+        notice = QStringLiteral("The old Jet 4.0 database was converted. The old database file is kept as \"%1\".").arg(shown(keptAs));
+    return Result<QString>(QStringLiteral("The conversion of the old database was cut off at its end and has now been "
+                                          "completed.\n")
+                           + notice);
+}
+
+Result<QString> convert(Connection& connection, const QString& jetPath)
+{
+    using R = Result<QString>;
+    const QString shownJet = shown(jetPath);
+    auto failed = [&](const QString& why) {
+        return R::failure(QStringLiteral("The database file \"%1\" is an old Jet 4.0 database that could not be "
+                                         "converted: %2 The file was left as it was.")
+                              .arg(shownJet, why));
+    };
+    if (QFileInfo(jetPath).size() % PageSize != 0)
+        return failed(QStringLiteral("the file is incomplete."));
+
+    const QString converted = convertingPath(connection, jetPath);
+    removeDatabaseFile(converted);  // left by a conversion that was cut off
+    QFile::remove(noticePath(converted));
+    auto reply = connection.runHelper({QStringLiteral("--convert-jet"), jetPath, converted}, HelperProcess::ConvertMs);
+    if (!reply || reply->exitCode != HelperProcess::Done)
+        removeDatabaseFile(converted);
+    if (!reply)
+        return failed(QStringLiteral("it could not be read: %1.").arg(reply.error()));
+    if (reply->exitCode == HelperProcess::WrongPassword)
+        return R::failure(QStringLiteral("The database file \"%1\" is an old Jet 4.0 database that could not be opened: "
+                                         "the database password is wrong (the old database's password does not "
+                                         "match the configured database password). The file was left as it was.")
+                              .arg(shownJet));
+    if (reply->exitCode != HelperProcess::Done)
+        return failed(QString::fromUtf8(reply->output).trimmed());
+    const auto outcome = decode(reply->output);
+    if (!outcome) {
+        removeDatabaseFile(converted);
+        return failed(QStringLiteral("the helper program's report could not be read."));
+    }
+    auto done = install(connection, jetPath, converted, *outcome);
+    if (!done)
+        return failed(done.error());
+    return done->notice;
 }
 
 } // namespace
 
-bool isJet4File(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(VersionOffset + 4);
-    return head.size() == VersionOffset + 4 && head.startsWith(QByteArrayView(Magic, MagicSize))
-        && qFromLittleEndian<qint32>(head.constData() + VersionOffset) == 1;
-}
-
-Result<QString> headerPassword(const QByteArray& header)
-{
-    if (header.size() < HeaderSize)
-        return Result<QString>::failure(QStringLiteral("its header is incomplete."));
-    // The header from 0x18 is RC4-encrypted with a fixed key; the password is XORed with the
-    // whole days of the creation date.
-    static const char key[] = {char(0xC7), char(0xDA), char(0x39), char(0x6B)};
-    const QByteArray plain = rc4(QByteArrayView(key, 4), QByteArrayView(header).sliced(0x18, HeaderSize - 0x18));
-    const double created = qFromLittleEndian<double>(plain.constData() + 0x72 - 0x18);
-    if (!std::isfinite(created) || std::abs(created) > 2e9)
-        return Result<QString>::failure(QStringLiteral("its header is damaged."));
-    uchar mask[4];
-    qToLittleEndian(qint32(created), mask);
-    QString password;
-    for (int i = 0; i < 40; i += 2) {
-        const int at = 0x42 - 0x18 + i;
-        const char16_t c = char16_t((quint8(plain[at]) ^ mask[i % 4]) | ((quint8(plain[at + 1]) ^ mask[(i + 1) % 4]) << 8));
-        if (c == 0)
-            break;
-        password += QChar(c);
-    }
-    return password;
-}
-
-std::optional<qint64> paiseOf(double rupees)
-{
-    if (!std::isfinite(rupees) || std::abs(rupees) >= 1e13)
-        return std::nullopt;
-    // Six decimals first, so that 99.99, stored as 99.98999999999999, is 9999 paise and a
-    // half paisa rounds away from zero as written.
-    const QByteArray digits = QByteArray::number(std::abs(rupees), 'f', 6);
-    const qsizetype point = digits.indexOf('.');
-    const qint64 paise = digits.left(point).toLongLong() * 100 + digits.mid(point + 1, 2).toLongLong()
-        + (digits.at(point + 3) >= '5' ? 1 : 0);
-    return rupees < 0 ? -paise : paise;
-}
-
-QDate dateOf(double jetDate)
-{
-    // Jet's dates run from the year 100 to 9999.
-    if (!std::isfinite(jetDate) || jetDate < -657434.0 || jetDate >= 2958466.0)
-        return {};
-    double days = std::trunc(jetDate);
-    // A time a rounding error short of midnight belongs to the next day.
-    if (std::round(std::abs(jetDate - days) * 86400000.0) >= 86400000.0)
-        days += jetDate < 0 ? -1 : 1;
-    return QDate(1899, 12, 30).addDays(qint64(days));
-}
-
-Result<Rows> read(const QString& path)
-{
-    auto file = JetFile::open(path);
-    if (!file)
-        return Result<Rows>::failure(file.error());
-    Rows rows;
-    for (auto reader : {readBanks, readFonts, readCheques, readSizes}) {
-        if (auto s = reader(*file.value(), rows); !s)
-            return Result<Rows>::failure(s.error());
-    }
-    return rows;
-}
-
 Result<Outcome> write(Database& db, const Rows& rows)
 {
-    using R = Result<Outcome>;
-    Transaction tx(db);
-    if (!tx.began())
-        return R::failure(db.lastError());
-    Outcome out;
-    out.notKept = rows.refused;
-
-    std::vector<const ChequeLayout*> banks;
-    for (const ChequeLayout& bank : rows.banks)
-        banks.push_back(&bank);
-    std::stable_sort(banks.begin(), banks.end(), [](auto a, auto b) { return a->code < b->code; });
-    BankStore bankStore(db);
-    for (const ChequeLayout* bank : banks) {
-        auto sameCode = bankStore.findByCode(bank->code);
-        if (!sameCode)
-            return R::failure(sameCode.error());
-        auto sameName = bankStore.findByName(bank->name);
-        if (!sameName)
-            return R::failure(sameName.error());
-        if (sameCode.value() || sameName.value()) {
-            const bool byCode = sameCode.value().has_value();
-            out.notKept << QStringLiteral("%1: %2 has the same %3 and was kept.")
-                               .arg(describeBank(*bank), describeBank(byCode ? **sameCode : **sameName),
-                                    byCode ? QStringLiteral("code") : QStringLiteral("name"));
-            continue;
+    Writer writer(db);
+    if (auto s = writer.begin(); !s)
+        return Result<Outcome>::failure(s.error());
+    for (const QString& why : rows.refused)
+        writer.refused(why);
+    auto feed = [&]() -> Status {
+        for (ChequeLayout bank : rows.banks)
+            (void)writer.bank(std::move(bank));
+        for (ChequeFonts fonts : rows.fonts) {
+            if (auto s = writer.fonts(std::move(fonts)); !s)
+                return s;
         }
-        if (auto s = bankStore.insert(*bank); !s)
-            return R::failure(s.error());
-        ++out.banks;
-    }
-
-    FontStore fontStore(db);
-    for (const ChequeFonts& fonts : rows.fonts) {
-        auto kept = fontStore.find(fonts.bankName);
-        if (!kept)
-            return R::failure(kept.error());
-        if (kept.value()) {
-            out.notKept << QStringLiteral("font row of \"%1\": the font row of \"%2\" was kept.")
-                               .arg(fonts.bankName, kept.value()->bankName);
-            continue;
+        for (Cheque cheque : rows.cheques) {
+            if (auto s = writer.cheque(std::move(cheque)); !s)
+                return s;
         }
-        if (auto s = fontStore.save(fonts); !s)
-            return R::failure(s.error());
-        ++out.fonts;
-    }
-
-    ChequeStore chequeStore(db);
-    for (const Cheque& cheque : rows.cheques) {
-        auto kept = chequeStore.find(cheque.bankName, cheque.number);
-        if (!kept)
-            return R::failure(kept.error());
-        if (kept.value()) {
-            out.notKept << QStringLiteral("%1: %2 was kept.").arg(describeCheque(cheque), describeCheque(**kept));
-            continue;
+        for (const auto& size : rows.sizes) {
+            if (auto s = writer.size(size); !s)
+                return s;
         }
-        if (auto s = chequeStore.insertWhole(cheque); !s)
-            return R::failure(s.error());
-        ++out.cheques;
-    }
-
-    SizeStore sizeStore(db);
-    for (const auto& size : rows.sizes) {
-        if (auto s = sizeStore.append(size); !s)
-            return R::failure(s.error());
-        ++out.sizes;
-    }
-
-    if (auto s = tx.commit(); !s)
-        return R::failure(s.error());
-    return out;
+        return {};
+    };
+    if (auto s = feed(); !s)
+        return Result<Outcome>::failure(s.error());
+    return writer.finish();
 }
 
-Result<Conversion> install(const QString& jetPath, const Rows& rows, const QString& fileName, const QByteArray& key)
+Result<Outcome> convertInto(const QString& jetPath, const QString& outPath, const QByteArray& key, bool* wrongPassword)
+{
+    using R = Result<Outcome>;
+    if (wrongPassword)
+        *wrongPassword = false;
+    QFile file(jetPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return R::failure(QStringLiteral("it cannot be read (%1).").arg(file.errorString()));
+    const QByteArray header = file.read(HeaderSize);
+    const qint64 size = file.size();
+    file.close();
+    auto password = headerPassword(header);
+    if (!password)
+        return R::failure(password.error());
+    if (password.value() != QString::fromUtf8(key)) {
+        if (wrongPassword)
+            *wrongPassword = true;
+        return R::failure(QStringLiteral("the database password is wrong."));
+    }
+    if (size % PageSize != 0)
+        return R::failure(QStringLiteral("the file is incomplete."));
+
+    auto fail = [&](const QString& why) {
+        removeDatabaseFile(outPath);
+        return R::failure(why);
+    };
+    auto created = Database::create(outPath, key);
+    if (!created)
+        return fail(QStringLiteral("the new database \"%1\" could not be created: %2.").arg(shown(outPath), created.error()));
+    Result<Outcome> written = R::failure(QString());
+    {
+        Database& db = *created.value();
+        Writer writer(db);
+        if (auto s = writer.begin(); !s)
+            return fail(QStringLiteral("the new database could not be written: %1.").arg(s.error()));
+        if (auto s = read(jetPath, writer); !s)
+            return fail(s.error());
+        written = writer.finish();
+    }
+    created.value().reset();
+    if (!written)
+        return fail(QStringLiteral("the new database could not be written: %1.").arg(written.error()));
+    return written;
+}
+
+QByteArray encode(const Outcome& outcome)
+{
+    QJsonObject o;
+    o[QStringLiteral("banks")] = outcome.banks;
+    o[QStringLiteral("fonts")] = outcome.fonts;
+    o[QStringLiteral("cheques")] = outcome.cheques;
+    o[QStringLiteral("sizes")] = outcome.sizes;
+    o[QStringLiteral("notKept")] = QJsonArray::fromStringList(outcome.notKept);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+std::optional<Outcome> decode(const QByteArray& bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    Outcome outcome;
+    outcome.banks = o.value(QStringLiteral("banks")).toInt(-1);
+    outcome.fonts = o.value(QStringLiteral("fonts")).toInt(-1);
+    outcome.cheques = o.value(QStringLiteral("cheques")).toInt(-1);
+    outcome.sizes = o.value(QStringLiteral("sizes")).toInt(-1);
+    for (const QJsonValue& line : o.value(QStringLiteral("notKept")).toArray())
+        outcome.notKept << line.toString();
+    if (outcome.banks < 0 || outcome.fonts < 0 || outcome.cheques < 0 || outcome.sizes < 0)
+        return std::nullopt;
+    return outcome;
+}
+
+Result<Conversion> install(Connection& connection, const QString& jetPath, const QString& converted, const Outcome& outcome)
 {
     using R = Result<Conversion>;
     const QFileInfo jet(jetPath);
     const QDir dir = jet.dir();
-    const QString temp = dir.filePath(fileName + QStringLiteral(".converting"));
+    const QString fileName = connection.settings().value(Settings::DatabaseFileName);
     Conversion done;
     auto fail = [&](const QString& why) {
-        removeDatabaseFile(temp);
+        removeDatabaseFile(converted);
+        QFile::remove(noticePath(converted));
         if (!done.notKeptList.isEmpty())
             QFile::remove(done.notKeptList);
         return R::failure(why);
     };
 
-    removeDatabaseFile(temp);  // left by a conversion that was cut off
-    Outcome outcome;
-    {
-        auto created = Database::create(temp, key);
-        if (!created)
-            return fail(QStringLiteral("the new database \"%1\" could not be created: %2.")
-                            .arg(QDir::toNativeSeparators(temp), created.error()));
-        Database& db = *created.value();
-        Transaction tx(db);
-        if (!tx.began())
-            return fail(QStringLiteral("the new database could not be written: %1.").arg(db.lastError()));
-        if (auto s = Schema::create(db); !s)
-            return fail(QStringLiteral("the new database could not be written: %1.").arg(s.error()));
-        auto written = write(db, rows);
-        if (!written)
-            return fail(QStringLiteral("the new database could not be written: %1.").arg(written.error()));
-        if (auto s = tx.commit(); !s)
-            return fail(QStringLiteral("the new database could not be written: %1.").arg(s.error()));
-        outcome = written.value();
-    }
-    if (auto check = Connection::openFile(temp, key); !check)
-        return fail(QStringLiteral("the new database could not be read back: %1").arg(check.error()));
+    if (auto s = connection.checkOwnFile(converted); !s)
+        return fail(QStringLiteral("the new database could not be read back: %1").arg(s.error()));
 
     if (outcome.notKept.size() > NoticeListLimit) {
         done.notKeptList = freeName(dir, fileName + QStringLiteral(".jet4-not-kept.txt"));
@@ -737,54 +460,29 @@ Result<Conversion> install(const QString& jetPath, const Rows& rows, const QStri
     }
 
     done.originalKeptAs = freeName(dir, jet.fileName() + QStringLiteral(".jet4-original"));
-    if (const QString why = renameFile(jetPath, done.originalKeptAs); !why.isEmpty())
-        return fail(QStringLiteral("the old file could not be renamed to \"%1\": %2.")
-                        .arg(QDir::toNativeSeparators(done.originalKeptAs), why));
-    if (const QString why = renameFile(temp, dir.filePath(fileName)); !why.isEmpty()) {
-        if (!renameFile(done.originalKeptAs, jetPath).isEmpty())
-            return fail(QStringLiteral("the new database could not take the name \"%1\" (%2), and the old file "
-                                       "could not take its name back: it is now \"%3\".")
-                            .arg(fileName, why, QDir::toNativeSeparators(done.originalKeptAs)));
-        return fail(QStringLiteral("the new database could not take the name \"%1\": %2.").arg(fileName, why));
+    done.notice = noticeText(outcome, done.originalKeptAs, done.notKeptList);
+    {
+        // Kept for a login that completes the swap after a kill.
+        QSaveFile saved(noticePath(converted));
+        if (saved.open(QIODevice::WriteOnly))
+            saved.write(done.notice.toUtf8());
+        (void)saved.commit();
     }
-    if (!outcome.notKept.isEmpty())
-        done.notice = noticeText(outcome, done.originalKeptAs, done.notKeptList);
-    return done;
-}
-
-Result<Conversion> convert(const QString& jetPath, const QString& fileName, const QByteArray& key)
-{
-    using R = Result<Conversion>;
-    const QString shown = QDir::toNativeSeparators(jetPath);
-    auto failed = [&](const QString& why) {
-        return R::failure(QStringLiteral("The database file \"%1\" is an old Jet 4.0 database that could not be "
-                                         "converted: %2 The file was left as it was.")
-                              .arg(shown, why));
-    };
-    QFile file(jetPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("it cannot be read (%1).").arg(file.errorString()));
-    const QByteArray header = file.read(HeaderSize);
-    const qint64 size = file.size();
-    file.close();
-
-    auto password = headerPassword(header);
-    if (!password)
-        return failed(password.error());
-    if (password.value() != QString::fromUtf8(key))
-        return R::failure(QStringLiteral("The database file \"%1\" is an old Jet 4.0 database that could not be opened: "
-                                         "the database password is wrong (the old database's password does not "
-                                         "match the configured database password). The file was left as it was.")
-                              .arg(shown));
-    if (size % PageSize != 0)
-        return failed(QStringLiteral("the file is incomplete."));
-
-    auto rows = read(jetPath);
-    if (!rows)
-        return failed(rows.error());
-    auto done = install(jetPath, rows.value(), fileName, key);
-    if (!done)
-        return failed(done.error());
+    if (const QString why = keepOriginal(jetPath, done.originalKeptAs); !why.isEmpty())
+        return fail(QStringLiteral("the old file could not be kept as \"%1\": %2.").arg(shown(done.originalKeptAs), why));
+    if (auto s = Backup::syncFolder(dir.absolutePath()); !s) {
+        QFile::remove(done.originalKeptAs);
+        return fail(s.error());
+    }
+    if (cutOffBeforeSwap)
+        return R::failure(QStringLiteral("cut off before the swap"));
+    if (std::rename(QFile::encodeName(converted).constData(), QFile::encodeName(jetPath).constData()) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(done.originalKeptAs);
+        return fail(QStringLiteral("the new database could not take the name \"%1\": %2.").arg(jet.fileName(), why));
+    }
+    (void)Backup::syncFolder(dir.absolutePath());
+    QFile::remove(noticePath(converted));
     return done;
 }
 
@@ -792,15 +490,22 @@ Result<QString> openConverting(Connection& connection)
 {
     QString notice;
     if (const QString path = connection.filePath(); isJet4File(path)) {
-        const Settings& settings = connection.settings();
-        auto converted = convert(path, settings.value(Settings::DatabaseFileName), settings.databasePassword());
+        connection.close();
+        auto converted = completeCutOffSwap(connection, path);
         if (!converted)
-            return Result<QString>::failure(converted.error());
-        notice = converted.value().notice;
+            converted = convert(connection, path);
+        if (!*converted)
+            return Result<QString>::failure(converted->error());
+        notice = converted->value();
     }
-    if (Status opened = connection.open(); !opened)
+    if (Status opened = connection.openVerified(); !opened)
         return Result<QString>::failure(opened.error());
     return notice;
+}
+
+void setCutOffBeforeSwap(bool cutOff)
+{
+    cutOffBeforeSwap = cutOff;
 }
 
 } // namespace JetImport

@@ -167,7 +167,7 @@ void BackupWindow::ok()
             Messages::information(this, QStringLiteral("File Not Found"), Telquor);
             return;
         }
-        done = Backup::restoreFrom(connection, target, workspace().settings().databasePassword());
+        done = Backup::restoreFrom(connection, target);
     } else {
         done = Backup::backupTo(connection, target);
     }

@@ -5,6 +5,7 @@
 #include "widgets/pictures.h"
 #include "splashwindow.h"
 
+#include "core/backupfiles.h"
 #include "core/connection.h"
 #include "core/settings.h"
 
@@ -45,6 +46,8 @@ void Startup::start()
     // The windows pass the program on to each other; only ended() stops it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(Pictures::programIcon());
+    // Temporary copy files of a copy that a kill cut off.
+    Backup::removeLeftovers(connection_->filePath());
     login_ = new LoginWindow(*connection_, settings_);
     connect(login_, &LoginWindow::loggedIn, this, &Startup::showSplash);
     connect(login_, &LoginWindow::quitRequested, this, &Startup::ended);

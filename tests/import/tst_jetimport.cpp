@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
@@ -167,7 +168,8 @@ private Q_SLOTS:
         writeBytes(ws.databasePath(), file);
         const auto s = openAtLogin(ws);
         QVERIFY2(s.ok(), qPrintable(s.error()));
-        QCOMPARE(s.value(), QString());
+        QVERIFY2(s.value().contains(QLatin1String("Kept: 2 banks, 2 font rows, 5 cheques and 1 size row.")), qPrintable(s.value()));
+        QVERIFY2(!s.value().contains(QLatin1String("Not kept")), qPrintable(s.value()));
 
         // The Jet file is kept as it was under a name that says what it is; nothing else is left.
         const auto files = folderContents(ws);
@@ -339,9 +341,10 @@ private Q_SLOTS:
         rows.refused = {QStringLiteral("a row without key")};
 
         TestWorkspace ws;
-        ws.createDatabase();
-        Database& db = ws.connect().db();
-        const auto outcome = JetImport::write(db, rows);
+        auto created = Database::create(ws.databasePath(), ws.settings->databasePassword());
+        QVERIFY(created.ok());
+        const auto outcome = JetImport::write(*created.value(), rows);
+        created.value().reset();
         QVERIFY2(outcome.ok(), qPrintable(outcome.error()));
         QCOMPARE(outcome->banks, 2);
         QCOMPARE(outcome->fonts, 1);
@@ -373,8 +376,16 @@ private Q_SLOTS:
             rows.cheques.push_back(cheque(QStringLiteral("State Bank"), 100, QStringLiteral("Payee %1").arg(i)));
         TestWorkspace ws;
         writeBytes(ws.databasePath(), fixture());
-        const auto done = JetImport::install(ws.databasePath(), rows, QStringLiteral("cheque.Orv"),
-                                             ws.settings->databasePassword());
+        const QString converted = ws.path(QStringLiteral("cheque.Orv.converting"));
+        JetImport::Outcome outcome;
+        {
+            auto created = Database::create(converted, ws.settings->databasePassword());
+            QVERIFY(created.ok());
+            auto written = JetImport::write(*created.value(), rows);
+            QVERIFY2(written.ok(), qPrintable(written.error()));
+            outcome = written.value();
+        }
+        const auto done = JetImport::install(*ws.connection, ws.databasePath(), converted, outcome);
         QVERIFY2(done.ok(), qPrintable(done.error()));
         QCOMPARE(done->notKeptList, ws.path(QStringLiteral("cheque.Orv.jet4-not-kept.txt")));
         const QStringList listed = done->notice.split(u'\n').filter(QRegularExpression(QStringLiteral("^- ")));
@@ -386,6 +397,90 @@ private Q_SLOTS:
             QVERIFY2(list.contains(QStringLiteral("to \"Payee %1\"").arg(i)), qPrintable(list));
         QVERIFY(openAtLogin(ws).ok());
         QCOMPARE(*ChequeStore(ws.connection->db()).countForBank(QStringLiteral("State Bank")), qint64(1));
+    }
+
+    // The damaged files as a login meets them: a clear refusal with the file as it was, or a
+    // conversion that says what it kept; the program goes on either way.
+    void damagedFilesAtTheLogin_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("converted");
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("usage map read as null") << "jet4-usage-map-null.Orv" << false
+                                                << QStringList{"could not be read", "ended abnormally", "left as it was"};
+        QTest::newRow("cheques lost to damage") << "jet4-zero-cheques.Orv" << true
+                                                << QStringList{"Kept: 2 banks, 2 font rows, 0 cheques"};
+        QTest::newRow("amount beyond the register") << "jet4-currency-overflow.Orv" << false
+                                                    << QStringList{"table \"Cheque\": row 1 holds an amount too large in \"Amount\""};
+        QTest::newRow("crafted schema") << "keyed-create-as-select.orv" << false
+                                        << QStringList{"could not be read", "ended abnormally"};
+    }
+    void damagedFilesAtTheLogin()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, converted);
+        QFETCH(QStringList, said);
+        TestWorkspace ws;
+        const QByteArray bytes = readBytes(QStringLiteral(TELQUOR_TEST_DATA "/damaged/") + file);
+        writeBytes(ws.databasePath(), bytes);
+        const auto before = folderContents(ws);
+        const auto s = openAtLogin(ws);
+        QCOMPARE(s.ok(), converted);
+        const QString text = s.ok() ? s.value() : s.error();
+        for (const QString& part : said)
+            QVERIFY2(text.contains(part), qPrintable(text));
+        QCOMPARE(ws.connection->isOpen(), converted);
+        if (converted) {
+            QCOMPARE(folderContents(ws).value(QStringLiteral("cheque.Orv.jet4-original")), bytes);
+        } else {
+            QCOMPARE(folderContents(ws), before);
+            // The program is still here and a good database opens.
+            QFile::remove(ws.databasePath());
+            ws.createDatabase();
+            QVERIFY(openAtLogin(ws).ok());
+        }
+    }
+
+    // A kill between keeping the Jet file and the swap: the old file is still whole under the
+    // database's name, and the next login completes the swap and opens every row.
+    void killBeforeTheSwapIsCompletedAtTheNextLogin()
+    {
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), fixture());
+        JetImport::setCutOffBeforeSwap(true);
+        const auto cut = openAtLogin(ws);
+        JetImport::setCutOffBeforeSwap(false);
+        QVERIFY(!cut.ok());
+        auto files = folderContents(ws);
+        QCOMPARE(files.value(QStringLiteral("cheque.Orv")), fixture());
+        QCOMPARE(files.value(QStringLiteral("cheque.Orv.jet4-original")), fixture());
+        QVERIFY(files.contains(QStringLiteral("cheque.Orv.converting")));
+
+        const auto s = openAtLogin(ws);
+        QVERIFY2(s.ok(), qPrintable(s.error()));
+        QVERIFY2(s.value().contains(QLatin1String("completed")), qPrintable(s.value()));
+        QVERIFY2(s.value().contains(QLatin1String("5 cheques")), qPrintable(s.value()));
+        QCOMPARE(folderContents(ws).keys(), (QStringList{QStringLiteral("cheque.Orv"), QStringLiteral("cheque.Orv.jet4-original")}));
+        QCOMPARE(folderContents(ws).value(QStringLiteral("cheque.Orv.jet4-original")), fixture());
+        const QJsonObject expected = expectedTables();
+        auto db = ws.reopen();
+        for (const char* table : {"ChequeSetup", "fontsetup", "Cheque", "SizeTbl"})
+            compareTable(*db, expected, QString::fromLatin1(table));
+    }
+
+    // A conversion left unfinished (no complete new file) starts again from the Jet file.
+    void unfinishedConversionStartsAgain()
+    {
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), fixture());
+        QVERIFY(::link(QFile::encodeName(ws.databasePath()).constData(),
+                       QFile::encodeName(ws.path(QStringLiteral("cheque.Orv.jet4-original"))).constData()) == 0);
+        writeBytes(ws.path(QStringLiteral("cheque.Orv.converting")), "half written");
+        const auto s = openAtLogin(ws);
+        QVERIFY2(s.ok(), qPrintable(s.error()));
+        QVERIFY2(s.value().contains(QLatin1String("5 cheques")), qPrintable(s.value()));
+        QCOMPARE(folderContents(ws).keys(), (QStringList{QStringLiteral("cheque.Orv"), QStringLiteral("cheque.Orv.jet4-original")}));
+        QCOMPARE(*ChequeStore(ws.connection->db()).countForBank(QStringLiteral("State Bank of India")), qint64(3));
     }
 
     void paiseOf_data()

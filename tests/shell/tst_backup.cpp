@@ -1,6 +1,7 @@
 // The backup and restore window, the copy through a temporary file, and the about window.
 #include "core/backupfiles.h"
 #include "core/bankstore.h"
+#include "core/helperprocess.h"
 #include "shell/aboutwindow.h"
 #include "shell/backupwindow.h"
 #include "widgets/messages.h"
@@ -18,7 +19,9 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -173,17 +176,159 @@ private Q_SLOTS:
         QCOMPARE(contents(copy), live);
     }
 
-    void backupOntoItselfChangesNothing()
+    // Started from its own folder, the offered folder holds the database itself (its name matches
+    // Cheque.orv without regard to case): nothing is copied and the user is told to choose again.
+    void sameFileIsRefused_data()
     {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("backup") << "Backup";
+        QTest::newRow("restore") << "Restore";
+    }
+    void sameFileIsRefused()
+    {
+        QFETCH(QString, mode);
         TestWorkspace ws;
         createChequeDatabase(ws.path(QStringLiteral("Cheque.orv")), ws.settings->databasePassword());
         ws.settings->setValue(Settings::DatabaseFileName, QStringLiteral("cheque.orv"));  // found without regard to case
         const QByteArray live = contents(ws.path(QStringLiteral("Cheque.orv")));
-        Opened o(ws, QStringLiteral("Backup"), ws.dir.path());
+        Opened o(ws, mode, ws.dir.path());
         o.pressOk();
-        QVERIFY(Messages::takeShown().isEmpty());
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(QLatin1String("Choose another folder")), qPrintable(shown[0].text));
+        QVERIFY(o.window->isLoaded());
+        QVERIFY(ws.connection->isOpen());
         QCOMPARE(contents(ws.path(QStringLiteral("Cheque.orv"))), live);
-        QCOMPARE(QDir(ws.dir.path()).entryList({QStringLiteral("*.orv")}, QDir::Files, QDir::IgnoreCase).size(), 1);
+        QCOMPARE(QDir(ws.dir.path()).entryList(QDir::Files), (QStringList{"Cheque.orv", "settings.ini"}));
+    }
+
+    // A copy must be whole and ours before it replaces anything: each of these is refused, the
+    // live database keeps its bytes and no temporary file is left.
+    void restoreRefusesDamagedOrForeignCopies_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a byte damaged near the end") << "byte:end";
+        QTest::newRow("a byte damaged in the middle") << "byte:middle";
+        QTest::newRow("other columns") << "ALTER TABLE Cheque ADD COLUMN Extra TEXT";
+        QTest::newRow("a trigger") << "CREATE TRIGGER Emptied AFTER DELETE ON SizeTbl BEGIN DELETE FROM Cheque; END";
+        QTest::newRow("a view") << "CREATE VIEW Everything AS SELECT * FROM Cheque";
+        QTest::newRow("no unique index") << "DROP INDEX Cheque_Bank_No";
+        QTest::newRow("another table") << "CREATE TABLE Extra (x)";
+        QTest::newRow("another schema version") << "PRAGMA user_version = 2";
+        QTest::newRow("crafted schema") << "crafted";
+    }
+    void restoreRefusesDamagedOrForeignCopies()
+    {
+        QFETCH(QString, change);
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        const QString path = ws.path(QStringLiteral("saved/Cheque.orv"));
+        if (change == QLatin1String("crafted")) {
+            write(path, contents(QStringLiteral(TELQUOR_TEST_DATA "/damaged/keyed-create-as-select.orv")));
+        } else {
+            {
+                auto db = createChequeDatabase(path, ws.settings->databasePassword());
+                for (int code = 1; code <= 60; ++code) {
+                    ChequeLayout bank;
+                    bank.code = code;
+                    bank.name = QStringLiteral("Bank number %1 with a long name to fill pages").arg(code);
+                    QVERIFY(BankStore(*db).insert(bank));
+                }
+                if (!change.startsWith(QLatin1String("byte:")))
+                    QVERIFY(db->exec(change.toUtf8().constData()));
+            }
+            if (change.startsWith(QLatin1String("byte:"))) {
+                QByteArray bytes = contents(path);
+                const qsizetype at = change == QLatin1String("byte:end") ? bytes.size() - 100 : bytes.size() / 2;
+                bytes[at] = char(bytes[at] ^ 0x5a);
+                write(path, bytes);
+            }
+        }
+        const QByteArray live = contents(ws.databasePath());
+        Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
+        o.pressOk();
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(QLatin1String("Nothing was restored.")), qPrintable(shown[0].text));
+        QVERIFY2(!shown[0].text.contains(QLatin1String(".copying")), qPrintable(shown[0].text));
+        QCOMPARE(contents(ws.databasePath()), live);
+        QVERIFY(o.window->isLoaded());
+        QVERIFY(ws.connection->isOpen());
+        QCOMPARE(QDir(ws.dir.path()).entryList(QDir::Files), (QStringList{"cheque.Orv", "settings.ini"}));
+    }
+
+    // Without a helper to check it, a copy is not trusted: refused with the reason.
+    void restoreWithoutTheHelperIsRefused()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        createChequeDatabase(ws.path(QStringLiteral("saved/Cheque.orv")), ws.settings->databasePassword());
+        const QByteArray live = contents(ws.databasePath());
+        Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
+        HelperProcess::setProgram(ws.path(QStringLiteral("no-such-helper")));
+        o.pressOk();
+        HelperProcess::setProgram(QStringLiteral(TELQUOR_HELPER));
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(QLatin1String("could not be started")), qPrintable(shown[0].text));
+        QCOMPARE(contents(ws.databasePath()), live);
+        QVERIFY(ws.connection->isOpen());
+    }
+
+    // The disk's error on the flush of the copy is reported; the older copy stays.
+    void failedFlushIsReported()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("target"));
+        const QString copy = ws.path(QStringLiteral("target/Cheque.orv"));
+        write(copy, "an older copy");
+        Opened o(ws, QStringLiteral("Backup"), ws.path(QStringLiteral("target")));
+        Backup::setFileSync([](int) {
+            errno = EIO;
+            return -1;
+        });
+        o.pressOk();
+        Backup::setFileSync(nullptr);
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(QLatin1String("The backup was not made.")), qPrintable(shown[0].text));
+        QVERIFY2(shown[0].text.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(shown[0].text));
+        QVERIFY(o.window->isLoaded());
+        QCOMPARE(contents(copy), QByteArray("an older copy"));
+        QCOMPARE(QDir(ws.path(QStringLiteral("target"))).entryList(QDir::Files), QStringList{"Cheque.orv"});
+    }
+
+    // A database that fails quick_check does not replace the last automatic copy.
+    void autoBackupKeepsTheLastCopyOfADamagedFile()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        {
+            auto db = ws.reopen();
+            for (int code = 1; code <= 60; ++code) {
+                ChequeLayout bank;
+                bank.code = code;
+                bank.name = QStringLiteral("Bank number %1 with a long name to fill pages").arg(code);
+                QVERIFY(BankStore(*db).insert(bank));
+            }
+        }
+        ws.connect();
+        QVERIFY(Backup::autoBackup(*ws.connection));
+        const QString copy = ws.path(QStringLiteral("AutoBackup/cheque.Orv"));
+        const QByteArray good = contents(copy);
+
+        ws.connection->close();
+        QByteArray bytes = contents(ws.databasePath());
+        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x5a);
+        write(ws.databasePath(), bytes);
+        const Status s = Backup::autoBackup(*ws.connection);
+        QVERIFY(!s);
+        QVERIFY2(s.error().contains(QLatin1String("previous automatic backup copy was kept")), qPrintable(s.error()));
+        QCOMPARE(contents(copy), good);
+        QCOMPARE(contents(ws.databasePath()), bytes);
     }
 
     // A copy that breaks off leaves its target as it was, with no temporary file behind.

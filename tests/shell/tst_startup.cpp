@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QDir>
 #include <QLineEdit>
 #include <QPointer>
@@ -68,7 +69,13 @@ private Q_SLOTS:
         QTest::newRow("spaces trimmed") << "good" << "  Admin " << " admin  " << true << "";
         QTest::newRow("wrong password") << "good" << "Admin" << "Admin" << false << "";
         QTest::newRow("wrong user") << "good" << "admin" << "admin" << false << "";
-        QTest::newRow("old Jet 4.0 database") << "jet4" << "Admin" << "admin" << true << "";
+        // A conversion always says what it kept.
+        QTest::newRow("old Jet 4.0 database") << "jet4" << "Admin" << "admin" << true << "Kept: 2 banks, 2 font rows, 5 cheques";
+        // Files that crash the libraries reading them are refused and the program goes on.
+        QTest::newRow("damaged Jet 4.0 database") << "damaged/jet4-usage-map-null.Orv" << "Admin" << "admin" << false
+                                                  << "could not be read";
+        QTest::newRow("crafted schema") << "damaged/keyed-create-as-select.orv" << "Admin" << "admin" << false
+                                        << "could not be read";
         QTest::newRow("database missing") << "missing" << "Admin" << "admin" << false << "was not found";
         QTest::newRow("database of another key") << "otherKey" << "Admin" << "admin" << false
                                                  << "password is wrong or the file is not a cheque database";
@@ -87,6 +94,8 @@ private Q_SLOTS:
             createChequeDatabase(ws.databasePath(), "another key");
         else if (database == QLatin1String("jet4"))
             QVERIFY(QFile::copy(QStringLiteral(TELQUOR_TEST_DATA "/jet4/cheque.Orv"), ws.databasePath()));
+        else if (database.startsWith(QLatin1String("damaged/")))
+            QVERIFY(QFile::copy(QStringLiteral(TELQUOR_TEST_DATA "/") + database, ws.databasePath()));
         Started s(ws, 60000);
         QVERIFY(QTest::qWaitForWindowActive(s.login));
         s.logIn(user, password);
@@ -108,6 +117,25 @@ private Q_SLOTS:
                 QCOMPARE(QApplication::focusWidget(), s.user);
         }
         QCOMPARE(s.ended.count(), 0);
+    }
+
+    // Temporary files of copies that a kill cut off are gone at the next start; the rest stays.
+    void startRemovesLeftoverCopies()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QVERIFY(QDir(ws.dir.path()).mkdir(QStringLiteral("AutoBackup")));
+        const QStringList left{QStringLiteral("cheque.Orv.copying"), QStringLiteral("AutoBackup/cheque.Orv.copying")};
+        const QStringList kept{QStringLiteral("cheque.Orv"), QStringLiteral("notes.copying")};
+        for (const QString& name : left + QStringList{QStringLiteral("notes.copying")}) {
+            QFile f(ws.path(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Started s(ws, 60000);
+        for (const QString& name : left)
+            QVERIFY2(!QFileInfo::exists(ws.path(name)), qPrintable(name));
+        for (const QString& name : kept)
+            QVERIFY2(QFileInfo::exists(ws.path(name)), qPrintable(name));
     }
 
     void defaultTextsLogInWhenTheyAreTheCredentials()

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "core/helperprocess.h"
 #include "core/schema.h"
 #include "widgets/messages.h"
 
@@ -70,4 +71,5 @@ void initTestProgram()
     static QTemporaryDir userSettings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userSettings.path());
     Messages::setTestMode(true);
+    HelperProcess::setProgram(QStringLiteral(TELQUOR_HELPER));
 }
