@@ -168,3 +168,84 @@ Result<std::optional<QString>> ChequeStore::firstStartingWith(ChequeTextColumn c
         return Result<std::optional<QString>>::failure(st.error());
     return std::optional<QString>();
 }
+
+// ---- register reports (reports helper) ----
+
+namespace {
+
+const char* const ReportColumns =
+    "SELECT Cheque.Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, amt1, amt2, "
+    "Remark, Printed, ToPrint, Printno FROM Cheque ";
+
+// Reads every row of a statement made on ReportColumns.
+Result<std::vector<Cheque>> readCheques(Statement& st)
+{
+    std::vector<Cheque> rows;
+    auto optText = [&](int col) { return st.isNull(col) ? QString() : st.text(col); };
+    while (st.next()) {
+        Cheque c;
+        c.bankName = st.text(0);
+        c.number = st.integer(1);
+        c.date = QDate::fromString(optText(2), QLatin1String(DateFormat));
+        c.type = optText(3);
+        c.payTo = optText(4);
+        c.amountPaise = st.optInteger(5);
+        c.amountWords = optText(6);
+        c.amt1 = optText(7);
+        c.amt2 = optText(8);
+        c.remark = optText(9);
+        c.printed = st.integer(10) != 0;
+        c.toPrint = st.integer(11) != 0;
+        c.printNo = st.integer(12) != 0;
+        rows.push_back(std::move(c));
+    }
+    if (st.failed())
+        return Result<std::vector<Cheque>>::failure(st.error());
+    return rows;
+}
+
+} // namespace
+
+Result<std::vector<Cheque>> ChequeStore::listByNumber(const QString& bankName, qint64 from, qint64 to)
+{
+    static const QByteArray sql = QByteArray(ReportColumns)
+        + "INNER JOIN ChequeSetup ON Cheque.Bank_Name = ChequeSetup.Bank_Name "
+          "WHERE Cheque.Bank_Name = ?1 AND Chq_No >= ?2 AND Chq_No <= ?3 ORDER BY Chq_No";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, bankName).bind(2, from).bind(3, to);
+    return readCheques(st);
+}
+
+Result<std::vector<Cheque>> ChequeStore::listByDate(const QString& bankName, const QDate& from, const QDate& to)
+{
+    // ISO dates compare as dates when compared as text.
+    static const QByteArray sql = QByteArray(ReportColumns)
+        + "INNER JOIN ChequeSetup ON Cheque.Bank_Name = ChequeSetup.Bank_Name "
+          "WHERE Cheque.Bank_Name = ?1 AND Chq_Date >= ?2 AND Chq_Date <= ?3 ORDER BY Chq_No";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, bankName).bind(2, dateText(from)).bind(3, dateText(to));
+    return readCheques(st);
+}
+
+Result<std::vector<Cheque>> ChequeStore::listForPayee(const QString& payee, const QDate& from, const QDate& to)
+{
+    static const QByteArray sql = QByteArray(ReportColumns)
+        + "WHERE Pay_To = ?1 AND Chq_Date >= ?2 AND Chq_Date <= ?3 "
+          "ORDER BY Chq_Date, Cheque.Bank_Name, Chq_No";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, payee).bind(2, dateText(from)).bind(3, dateText(to));
+    return readCheques(st);
+}
+
+Result<QStringList> ChequeStore::payeeOfEveryCheque()
+{
+    Statement st = db_.prepare("SELECT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To");
+    QStringList payees;
+    while (st.next())
+        payees << st.text(0);
+    if (st.failed())
+        return Result<QStringList>::failure(st.error());
+    return payees;
+}
+
+// ---- end register reports ----

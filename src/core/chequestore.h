@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class Database;
 
@@ -63,6 +64,19 @@ public:
 
     // The first stored value (in order without regard to case) that begins with the prefix.
     Result<std::optional<QString>> firstStartingWith(ChequeTextColumn column, const QString& prefix);
+
+    // ---- register reports (reports helper) ----
+    // The bank's cheques numbered from `from` to `to`, both included, by cheque number. Only
+    // cheques whose bank is in ChequeSetup (the bank name compared without regard to case).
+    Result<std::vector<Cheque>> listByNumber(const QString& bankName, qint64 from, qint64 to);
+    // The bank's cheques dated from `from` to `to`, both days included, by cheque number.
+    Result<std::vector<Cheque>> listByDate(const QString& bankName, const QDate& from, const QDate& to);
+    // One payee's cheques of every bank dated from `from` to `to`, both days included, by date,
+    // then bank and number.
+    Result<std::vector<Cheque>> listForPayee(const QString& payee, const QDate& from, const QDate& to);
+    // The payee of every cheque, once per cheque, sorted without regard to case.
+    Result<QStringList> payeeOfEveryCheque();
+    // ---- end register reports ----
 
 private:
     Database& db_;
