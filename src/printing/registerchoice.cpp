@@ -1,5 +1,7 @@
 #include "registerchoice.h"
 
+#include "core/report/valueformat.h"
+
 namespace {
 
 bool blank(const QString& text)
@@ -56,8 +58,8 @@ QString chequeNoWiseTitle(const QString& bankName, const QString& fromText, cons
 QString dateWiseTitle(const QString& bankName, const QDate& from, const QDate& to, const QLocale& locale)
 {
     return QStringLiteral("Report for Bank ") + bankName + QStringLiteral(" and Cheque Date From: ")
-        + locale.toString(from, QLocale::ShortFormat) + QStringLiteral(" To ")
-        + locale.toString(to, QLocale::ShortFormat);
+        + formatDate(from, DateFormat::LocaleShort, locale) + QStringLiteral(" To ")
+        + formatDate(to, DateFormat::LocaleShort, locale);
 }
 
 QString payeeReportHeading(const QString& payee)
@@ -67,6 +69,6 @@ QString payeeReportHeading(const QString& payee)
 
 QString payeeReportDates(const QDate& from, const QDate& to, const QLocale& locale)
 {
-    return QStringLiteral("Date between ") + locale.toString(from, QLocale::ShortFormat)
-        + QStringLiteral(" And ") + locale.toString(to, QLocale::ShortFormat);
+    return QStringLiteral("Date between ") + formatDate(from, DateFormat::LocaleShort, locale)
+        + QStringLiteral(" And ") + formatDate(to, DateFormat::LocaleShort, locale);
 }

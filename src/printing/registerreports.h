@@ -1,12 +1,25 @@
 #pragma once
 #include "core/chequestore.h"
+#include "core/report/report.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include <vector>
 
 class Workspace;
+
+// The cheques as report rows: Chq_No, Chq_Date, Printed, Pay_To, Remark, Amount (exact paise),
+// Bank_Name.
+RowSet chequeReportRows(const std::vector<Cheque>& cheques);
+
+// DataReport4, the register by cheque number or by date: the title and "On" with the day's long
+// date atop every page, one ruled row per cheque, the total after the last row.
+Report registerReport(const QString& title, const QDate& today, const QLocale& locale);
+// customerlist, one payee's cheques: the payee and the dates once at the top, the ruled grid of
+// date, bank, number, remark and amount with its headings on every page, the sum at the end.
+Report payeeReport(const QString& payee, const QDate& from, const QDate& to, const QLocale& locale);
 
 // Shows the register report (by cheque number or by date) of the rows under the title, in the
 // one register report window; a later call replaces what that window shows.
