@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libsqlcipher-dev mdbtools-dev libx11-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,113 @@
+#pragma once
+#include "valueformat.h"
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QLocale>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+// A banded report: sections of items measured in twips (1440 to the inch), laid out over plain
+// rows into pages (reportlayout.h) and painted onto any QPainter (reportpainter.h).
+
+enum class ItemKind { Text, Line };
+
+// Where a text item's text comes from.
+enum class TextSource {
+    Literal,   // the item's text
+    Field,     // the current row's value of the item's column
+    Sum,       // the sum of the item's column over every row of the report
+    Title,     // the report's title
+    ShortDate, // the report's date in the locale's short form
+    LongDate,  // the report's date in the locale's long form
+};
+
+struct ReportItem {
+    ItemKind kind = ItemKind::Text;
+    QString name;  // the design's control name, so that tests and callers find an item
+    // Twips from the band's top-left corner (the page's content corner across). A line runs
+    // from the rect's top-left to its bottom-right: zero height is horizontal, zero width
+    // vertical.
+    QRectF rect;
+    bool visible = true;
+
+    TextSource source = TextSource::Literal;
+    QString text;    // Literal
+    QString column;  // Field and Sum
+    ValueFormat format = ValueFormat::General;
+    QFont font;
+    QColor colour = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // A growing box gets taller to hold its wrapped text; any other box shows one line, cut
+    // at its width.
+    bool grows = false;
+
+    double lineWidth = 15;  // twips, for lines
+
+    static ReportItem literal(const QString& name, const QRectF& rect, const QString& text, const QFont& font);
+    static ReportItem field(const QString& name, const QRectF& rect, const QString& column, const QFont& font,
+                            ValueFormat format = ValueFormat::General);
+    static ReportItem line(const QString& name, QPointF from, QPointF to);
+};
+
+struct Band {
+    double height = 0;  // design height in twips; grows to hold its items
+    std::vector<ReportItem> items;
+    bool newPageAfter = false;  // detail: every row ends its page
+
+    bool isEmpty() const { return height <= 0 && items.empty(); }
+};
+
+struct PageSetup {
+    QPageSize size = QPageSize(QPageSize::A4);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins;  // twips: left, top, right, bottom
+};
+
+struct Report {
+    PageSetup page;
+    QString title;
+    QDate date;  // the date the report shows for its date fields
+    QLocale locale;
+
+    Band reportHeader;  // first page, above the page header
+    Band pageHeader;    // top of every page
+    Band detail;        // once per row
+    Band pageFooter;    // bottom of every page
+    Band reportFooter;  // after the last row
+
+    // Rows that each bring their own detail band (the cheque report, whose items depend on
+    // each cheque): when not empty, these are laid out in order in place of `detail`, one per
+    // row, and the rows given to the layout feed only their fields and sums.
+    std::vector<Band> details;
+};
+
+// The data of a report: values by column name (names compared without regard to case).
+class RowSet {
+public:
+    RowSet() = default;
+    explicit RowSet(QStringList columns) : columns_(std::move(columns)) {}
+
+    const QStringList& columns() const { return columns_; }
+    // -1 when there is no such column.
+    int column(const QString& name) const;
+    // Values in the order of the columns; missing trailing values are null.
+    void append(std::vector<QVariant> values) { rows_.push_back(std::move(values)); }
+    int size() const { return int(rows_.size()); }
+    bool isEmpty() const { return rows_.empty(); }
+    // Null when the row or column is out of range.
+    QVariant value(int row, int column) const;
+
+private:
+    QStringList columns_;
+    std::vector<std::vector<QVariant>> rows_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include "core/report/report.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+// A register-like report: a page header with the title, the date and eight column headings,
+// a detail row of eight fields, and the total of the amounts in the report footer.
+Report registerLikeReport();
+// Rows for it: Chq_No, Chq_Date, Printed, Pay_To, Remark, Bank_Name, Chq_Type, Amount (paise).
+RowSet registerLikeRows(int count);
+
+// One word of a PDF as pdftotext -bbox reads it: its glyph box in points from the page's
+// top-left corner.
+struct PdfWord {
+    int page = 0;
+    QString text;
+    QRectF box;
+};
+// Empty with an error when pdftotext (poppler-utils) cannot read the file.
+std::vector<PdfWord> pdfWords(const QString& pdfPath, QString* error);
