@@ -169,6 +169,79 @@ Result<std::optional<QString>> ChequeStore::firstStartingWith(ChequeTextColumn c
     return std::optional<QString>();
 }
 
+// ---- printing: the print lists and the printed marks ----
+
+namespace {
+
+// The list columns; the date comes as a day number, which is far cheaper to read than its text.
+#define LIST_COLUMNS                                                                             \
+    "Chq_No, Pay_To, CAST(julianday(Chq_Date) + 0.5 AS INTEGER), Bank_Name, Amount, ToPrint "
+
+Result<std::vector<ChequeStore::ListRow>> readListRows(Statement& st)
+{
+    std::vector<ChequeStore::ListRow> rows;
+    while (st.next()) {
+        ChequeStore::ListRow& row = rows.emplace_back();
+        row.number = st.integer(0);
+        row.payTo = st.text(1);
+        if (const auto day = st.optInteger(2))
+            row.date = QDate::fromJulianDay(*day);
+        row.bankName = st.text(3);
+        row.amountPaise = st.optInteger(4);
+        row.toPrint = st.integer(5) != 0;
+    }
+    if (st.failed())
+        return Result<std::vector<ChequeStore::ListRow>>::failure(st.error());
+    return rows;
+}
+
+} // namespace
+
+Result<std::vector<ChequeStore::ListRow>> ChequeStore::pickList(const QString& payToPrefix)
+{
+    if (payToPrefix.isEmpty()) {
+        Statement st = db_.prepare("SELECT " LIST_COLUMNS "FROM Cheque ORDER BY Chq_No, Bank_Name");
+        return readListRows(st);
+    }
+    static const QByteArray sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE "
+        + TextSearch::prefixCondition("Pay_To", 1) + " ORDER BY Chq_No, Bank_Name";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, payToPrefix);
+    return readListRows(st);
+}
+
+Result<std::vector<ChequeStore::ListRow>> ChequeStore::printList(const QString& bankName, PrintListKind kind)
+{
+    const char* sql = nullptr;
+    switch (kind) {
+    case PrintListKind::Unprinted:
+        sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 AND Printed = 0 ORDER BY Chq_No";
+        break;
+    case PrintListKind::All:
+        sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 ORDER BY Chq_No";
+        break;
+    case PrintListKind::Queued:
+        sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 AND ToPrint <> 0 ORDER BY Chq_No";
+        break;
+    }
+    Statement st = db_.prepare(sql);
+    st.bind(1, bankName);
+    return readListRows(st);
+}
+
+#undef LIST_COLUMNS
+
+Status ChequeStore::markPrinted(const QString& bankName, qint64 number)
+{
+    Statement st = db_.prepare("UPDATE Cheque SET Printed = 1, ToPrint = 0 WHERE Bank_Name = ?1 AND Chq_No = ?2");
+    st.bind(1, bankName).bind(2, number);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
+// ---- printing: end ----
+
 // ---- register reports (reports helper) ----
 
 namespace {
