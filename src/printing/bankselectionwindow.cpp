@@ -55,5 +55,6 @@ void BankSelectionWindow::print()
         Messages::critical(this, QStringLiteral("The cheques could not be read.\n%1").arg(rows.error()));
         return;
     }
-    showRegisterReport(workspace(), chequeNoWiseTitle(bank, from_->text(), to_->text()), *rows);
+    if (Status shown = showRegisterReport(workspace(), chequeNoWiseTitle(bank, from_->text(), to_->text()), *rows); !shown)
+        Messages::warning(this, shown.error());
 }

@@ -64,5 +64,6 @@ void PayeeReportWindow::print()
         Messages::critical(this, QStringLiteral("The cheques could not be read.\n%1").arg(rows.error()));
         return;
     }
-    showPayeeReport(workspace(), payee, from, to, *rows);
+    if (Status shown = showPayeeReport(workspace(), payee, from, to, *rows); !shown)
+        Messages::warning(this, shown.error());
 }

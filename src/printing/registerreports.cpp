@@ -2,6 +2,9 @@
 
 #include "registerchoice.h"
 
+#include "core/settings.h"
+#include "widgets/workspace.h"
+
 namespace {
 
 QFont font(const char* family, double points, bool bold = false)
@@ -171,6 +174,44 @@ Report payeeReport(const QString& payee, const QDate& from, const QDate& to, con
     return report;
 }
 
-void showRegisterReport(Workspace&, const QString&, const std::vector<Cheque>&) {}
+RegisterReportWindow::RegisterReportWindow(Workspace& workspace)
+    : ReportWindow(workspace.settings().value(Settings::ProductTitle))
+{
+    setObjectName(QStringLiteral("DataReport4"));
+}
 
-void showPayeeReport(Workspace&, const QString&, const QDate&, const QDate&, const std::vector<Cheque>&) {}
+PayeeReportListWindow::PayeeReportListWindow(Workspace& workspace)
+    : ReportWindow(workspace.settings().value(Settings::ProductTitle))
+{
+    setObjectName(QStringLiteral("customerlist"));
+}
+
+namespace {
+
+// Lays the report out and puts it into the one window of its kind, replacing what that showed.
+template <class W>
+Status show(Workspace& workspace, const Report& report, const RowSet& rows, const QString& title)
+{
+    ReportLayout layout = layoutReport(report, rows);
+    if (!layout.error.isEmpty())
+        return Status::failure(layout.error);
+    W* window = workspace.window<W>();
+    window->setReport(std::move(layout), title);
+    window->present();
+    return {};
+}
+
+} // namespace
+
+Status showRegisterReport(Workspace& workspace, const QString& title, const std::vector<Cheque>& rows)
+{
+    return show<RegisterReportWindow>(workspace, registerReport(title, QDate::currentDate(), QLocale()),
+                               chequeReportRows(rows), title);
+}
+
+Status showPayeeReport(Workspace& workspace, const QString& payee, const QDate& from, const QDate& to,
+                     const std::vector<Cheque>& rows)
+{
+    return show<PayeeReportListWindow>(workspace, payeeReport(payee, from, to, QLocale()), chequeReportRows(rows),
+                                payeeReportHeading(payee));
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/chequestore.h"
 #include "core/report/report.h"
+#include "reportwindow.h"
 
 #include <QDate>
 #include <QLocale>
@@ -21,9 +22,26 @@ Report registerReport(const QString& title, const QDate& today, const QLocale& l
 // date, bank, number, remark and amount with its headings on every page, the sum at the end.
 Report payeeReport(const QString& payee, const QDate& from, const QDate& to, const QLocale& locale);
 
+// DataReport4: the one window of the register report, by cheque number or by date.
+class RegisterReportWindow : public ReportWindow {
+    Q_OBJECT
+
+public:
+    explicit RegisterReportWindow(Workspace& workspace);
+};
+
+// customerlist: the one window of the payee report.
+class PayeeReportListWindow : public ReportWindow {
+    Q_OBJECT
+
+public:
+    explicit PayeeReportListWindow(Workspace& workspace);
+};
+
 // Shows the register report (by cheque number or by date) of the rows under the title, in the
-// one register report window; a later call replaces what that window shows.
-void showRegisterReport(Workspace& workspace, const QString& title, const std::vector<Cheque>& rows);
+// one register report window; a later call replaces what that window shows. Fails, showing
+// nothing, when a total is too large to show.
+[[nodiscard]] Status showRegisterReport(Workspace& workspace, const QString& title, const std::vector<Cheque>& rows);
 // Shows the payee report of one payee's rows between two dates, in the one payee report window.
-void showPayeeReport(Workspace& workspace, const QString& payee, const QDate& from, const QDate& to,
+[[nodiscard]] Status showPayeeReport(Workspace& workspace, const QString& payee, const QDate& from, const QDate& to,
                      const std::vector<Cheque>& rows);

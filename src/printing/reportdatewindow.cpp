@@ -47,5 +47,6 @@ void ReportDateWindow::print()
         Messages::critical(this, QStringLiteral("The cheques could not be read.\n%1").arg(rows.error()));
         return;
     }
-    showRegisterReport(workspace(), dateWiseTitle(bank, from, to, QLocale()), *rows);
+    if (Status shown = showRegisterReport(workspace(), dateWiseTitle(bank, from, to, QLocale()), *rows); !shown)
+        Messages::warning(this, shown.error());
 }

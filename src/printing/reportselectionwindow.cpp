@@ -2,13 +2,13 @@
 
 #include "core/bankstore.h"
 #include "core/settings.h"
-#include "widgets/keyfilters.h"
 #include "widgets/messages.h"
 #include "widgets/workspace.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -50,7 +50,19 @@ void ReportSelectionWindow::addBox(int row, int pair, const QString& label, QWid
     grid_->addWidget(text, row, pair * 2, Qt::AlignRight);
     grid_->addWidget(box, row, pair * 2 + 1);
     boxes_ << box;
-    moveFocusOnEnter(box);
+    box->installEventFilter(this);
+}
+
+bool ReportSelectionWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && boxes_.contains(static_cast<QWidget*>(watched))) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 QComboBox* ReportSelectionWindow::listBox(const QString& objectName)

@@ -28,6 +28,9 @@ protected:
     static QDateEdit* datePicker(const QString& objectName);
     // Ends the layout and the tab order: the boxes in the order added, then Print and Cancel.
     void finish();
+    // Enter in a box moves on to the next control, a date picker too, whose Tab would only move
+    // between its day, month and year.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Fills the bank box with every bank, sorted without regard to case; keeps the chosen bank
     // when it is still there, else chooses the first.
     void fillBankBox(QComboBox* box);
