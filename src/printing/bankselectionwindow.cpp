@@ -55,6 +55,7 @@ void BankSelectionWindow::print()
         Messages::critical(this, QStringLiteral("The cheques could not be read.\n%1").arg(rows.error()));
         return;
     }
-    if (Status shown = showRegisterReport(workspace(), chequeNoWiseTitle(bank, from_->text(), to_->text()), *rows); !shown)
+    const QString title = chequeNoWiseTitle(bank, from_->text(), to_->text());
+    if (Status shown = showRegisterReport(workspace(), title, *rows); !shown)
         Messages::warning(this, shown.error());
 }
