@@ -254,6 +254,7 @@ private Q_SLOTS:
         QCOMPARE(cut[0]->lines, QStringList{longText});
         QVERIFY(cut[0]->cut);
         QCOMPARE(cut[0]->rect, QRectF(3000, 20, 2500, 240));
+        QVERIFY(!cut[1]->cut);
     }
 
     void sumIsExact_data()
@@ -308,19 +309,8 @@ private Q_SLOTS:
             for (const PlacedItem& item : layout.pages[p].items) {
                 if (item.kind != ItemKind::Text || item.lines.isEmpty())
                     continue;
-                const QStringList parts = item.lines.front().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                const bool right = item.alignment & Qt::AlignRight;
-                const QString word = right ? parts.back() : parts.front();
-                const double x = (right ? item.rect.right() : item.rect.left()) / 20.0;
-                const double y = item.rect.top() / 20.0;
-                bool found = false;
-                for (const PdfWord& w : words) {
-                    const double wx = right ? w.box.right() : w.box.left();
-                    if (w.page == int(p) && w.text == word && qAbs(wx - x) < 1.0 && qAbs(w.box.top() - y) < 1.0)
-                        found = true;
-                }
-                QVERIFY2(found, qPrintable(QStringLiteral("%1 \"%2\" not at %3, %4 pt on page %5")
-                                               .arg(item.name, word).arg(x).arg(y).arg(p)));
+                QString why;
+                QVERIFY2(pdfShowsAt(words, int(p), item, &why), qPrintable(why));
                 ++checked;
             }
         }

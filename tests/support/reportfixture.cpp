@@ -1,5 +1,7 @@
 #include "reportfixture.h"
 
+#include "core/report/reportlayout.h"
+
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -118,4 +120,45 @@ std::vector<PdfWord> pdfWords(const QString& pdfPath, QString* error)
     if (xml.hasError())
         *error = QStringLiteral("pdftotext output unreadable: %1").arg(xml.errorString());
     return words;
+}
+
+bool pdfShowsAt(const std::vector<PdfWord>& words, int page, const PlacedItem& item, QString* why)
+{
+    const QStringList parts = item.lines.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.isEmpty()) {
+        *why = QStringLiteral("%1 has no text").arg(item.name);
+        return false;
+    }
+    const double top = item.rect.top() / 20.0;
+    auto at = [&](const QString& text, double x, bool rightEdge) -> const PdfWord* {
+        for (const PdfWord& w : words) {
+            const double wx = rightEdge ? w.box.right() : w.box.left();
+            if (w.page == page && w.text == text && qAbs(wx - x) < 1.0 && qAbs(w.box.top() - top) < 1.0)
+                return &w;
+        }
+        return nullptr;
+    };
+    const double left = item.rect.left() / 20.0;
+    const double right = item.rect.right() / 20.0;
+    bool found = false;
+    if (item.alignment & Qt::AlignRight) {
+        found = at(parts.back(), right, true);
+    } else if (item.alignment & Qt::AlignHCenter) {
+        // The line's extent runs from its first word's left edge to its last word's right edge.
+        for (const PdfWord& first : words) {
+            if (first.page != page || first.text != parts.front() || qAbs(first.box.top() - top) >= 1.0)
+                continue;
+            for (const PdfWord& last : words) {
+                if (last.page == page && last.text == parts.back() && qAbs(last.box.top() - top) < 1.0
+                    && qAbs((first.box.left() + last.box.right()) / 2 - (left + right) / 2) < 1.0)
+                    found = true;
+            }
+        }
+    } else {
+        found = at(parts.front(), left, false);
+    }
+    if (!found)
+        *why = QStringLiteral("%1 \"%2\" not found at left %3, right %4, top %5 pt on page %6")
+                   .arg(item.name, item.lines.value(0)).arg(left).arg(right).arg(top).arg(page);
+    return found;
 }

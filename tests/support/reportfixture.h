@@ -21,3 +21,9 @@ struct PdfWord {
 };
 // Empty with an error when pdftotext (poppler-utils) cannot read the file.
 std::vector<PdfWord> pdfWords(const QString& pdfPath, QString* error);
+
+struct PlacedItem;
+// Whether the first line of a placed text stands on the page where the layout put it, within
+// a point: its left edge, right edge or centre as the item is aligned, and the top of its glyph
+// box at the item's top. Says where it was looked for when not.
+bool pdfShowsAt(const std::vector<PdfWord>& words, int page, const PlacedItem& item, QString* why);

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -113,7 +114,7 @@ private:
     Measured measure(const Band& band, int row);
     QString textOf(const ReportItem& item, int row);
     QString sumOf(const ReportItem& item);
-    const TextMetrics& metricsOf(const QFont& font);
+    const TextMetrics& metricsOf(const ReportItem& item);
     void put(const Measured& band, double top);
     void startPage();
     void endPage();
@@ -122,7 +123,8 @@ private:
     const Report& report_;
     const RowSet& rows_;
     ReportLayout out_;
-    std::map<QString, TextMetrics> metrics_;
+    std::map<QString, TextMetrics> metrics_;           // by font
+    std::unordered_map<const ReportItem*, const TextMetrics*> itemMetrics_;
     std::map<QString, QString> sums_;
     Measured reportHeader_;
     Measured pageHeader_;
@@ -132,15 +134,18 @@ private:
     bool bodyOnPage_ = false;
 };
 
-const TextMetrics& Layouter::metricsOf(const QFont& font)
+const TextMetrics& Layouter::metricsOf(const ReportItem& item)
 {
-    const QString key = font.key();
+    if (auto known = itemMetrics_.find(&item); known != itemMetrics_.end())
+        return *known->second;
+    const QString key = item.font.key();
     auto it = metrics_.find(key);
     if (it == metrics_.end()) {
-        const QFont resolved(font, &twipDevice());
+        const QFont resolved(item.font, &twipDevice());
         const QFontMetricsF fm(resolved, &twipDevice());
         it = metrics_.emplace(key, TextMetrics{resolved, fm.height(), fm}).first;
     }
+    itemMetrics_.emplace(&item, &it->second);
     return it->second;
 }
 
@@ -213,16 +218,15 @@ Layouter::Measured Layouter::measure(const Band& band, int row)
         placed.font = item.font;
         placed.alignment = item.alignment;
         placed.text = textOf(item, row);
-        const TextMetrics& tm = metricsOf(item.font);
+        const TextMetrics& tm = metricsOf(item);
         placed.lineHeight = tm.lineHeight;
         if (item.grows) {
             if (!placed.text.isEmpty())
                 placed.lines = wrapped(placed.text, tm, item.rect.width());
             placed.rect.setHeight(std::max(item.rect.height(), placed.lines.size() * tm.lineHeight));
-        } else {
-            placed.cut = true;
-            if (!placed.text.isEmpty())
-                placed.lines = QStringList{oneLine(placed.text)};
+        } else if (!placed.text.isEmpty()) {
+            placed.lines = QStringList{oneLine(placed.text)};
+            placed.cut = tm.metrics.horizontalAdvance(placed.lines.front()) > item.rect.width();
         }
         m.height = std::max(m.height, placed.rect.bottom());
         m.items.push_back(std::move(placed));

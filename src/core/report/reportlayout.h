@@ -19,7 +19,7 @@ struct PlacedItem {
     QFont font;
     QColor colour;
     Qt::Alignment alignment = Qt::AlignLeft;
-    bool cut = false;  // one line, cut at the box's width
+    bool cut = false;  // one line wider than its box, cut at the box's sides
     double lineWidth = 0;
 };
 
