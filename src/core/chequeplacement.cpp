@@ -1,6 +1,6 @@
 #include "chequeplacement.h"
 
-#include "report/valueformat.h"
+#include "core/report/valueformat.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "chequelayout.h"
 #include "chequestore.h"
 #include "fontstring.h"
-#include "report/report.h"
+#include "core/report/report.h"
 
 #include <QPageSize>
 
