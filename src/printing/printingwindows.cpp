@@ -1,14 +1,19 @@
 #include "printingwindows.h"
 
 #include "bankselectionwindow.h"
+#include "chequereport.h"
+#include "listtoprintwindow.h"
 #include "payeereportwindow.h"
+#include "printdialogwindow.h"
 #include "reportdatewindow.h"
 
 #include "widgets/workspace.h"
 
-void openPrintDialog(Workspace&)
+#include <QMdiArea>
+
+void openPrintDialog(Workspace& workspace)
 {
-    // frmPrint
+    workspace.open<PrintDialogWindow>();
 }
 
 void openReportWindow(Workspace& workspace, ReportWindow window)
@@ -23,12 +28,13 @@ void openReportWindow(Workspace& workspace, ReportWindow window)
     case ReportWindow::PartyWise:
         workspace.open<PayeeReportWindow>();
         break;
-    case ReportWindow::ListToPrint:   // ChqPrintList
+    case ReportWindow::ListToPrint:
+        workspace.open<ListToPrintWindow>();
         break;
     }
 }
 
-void printCheque(Workspace&, const ChequeKey&)
+void printCheque(Workspace& workspace, const ChequeKey& cheque)
 {
-    // the cheque report
+    showChequeReport(workspace, workspace.area(), cheque.bankName, {cheque.number});
 }

@@ -175,13 +175,13 @@ Report payeeReport(const QString& payee, const QDate& from, const QDate& to, con
 }
 
 RegisterReportWindow::RegisterReportWindow(Workspace& workspace)
-    : ReportWindow(workspace.settings().value(Settings::ProductTitle))
+    : ReportViewer(workspace.settings().value(Settings::ProductTitle))
 {
     setObjectName(QStringLiteral("DataReport4"));
 }
 
 PayeeReportListWindow::PayeeReportListWindow(Workspace& workspace)
-    : ReportWindow(workspace.settings().value(Settings::ProductTitle))
+    : ReportViewer(workspace.settings().value(Settings::ProductTitle))
 {
     setObjectName(QStringLiteral("customerlist"));
 }

@@ -23,7 +23,7 @@ Report registerReport(const QString& title, const QDate& today, const QLocale& l
 Report payeeReport(const QString& payee, const QDate& from, const QDate& to, const QLocale& locale);
 
 // DataReport4: the one window of the register report, by cheque number or by date.
-class RegisterReportWindow : public ReportWindow {
+class RegisterReportWindow : public ReportViewer {
     Q_OBJECT
 
 public:
@@ -31,7 +31,7 @@ public:
 };
 
 // customerlist: the one window of the payee report.
-class PayeeReportListWindow : public ReportWindow {
+class PayeeReportListWindow : public ReportViewer {
     Q_OBJECT
 
 public:

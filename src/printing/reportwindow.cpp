@@ -72,7 +72,7 @@ void ReportPreview::paintEvent(QPaintEvent*)
     paintPage(painter, *page_);
 }
 
-ReportWindow::ReportWindow(const QString& caption, QWidget* parent) : QWidget(parent, Qt::Window)
+ReportViewer::ReportViewer(const QString& caption, QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(caption);
 
@@ -124,12 +124,12 @@ ReportWindow::ReportWindow(const QString& caption, QWidget* parent) : QWidget(pa
     connect(last_, &QPushButton::clicked, this, [this] { showPage(pageCount() - 1); });
     connect(zoom_, &QComboBox::currentIndexChanged, this,
             [this] { preview_->setZoom(zoom_->currentData().toDouble()); });
-    connect(print_, &QPushButton::clicked, this, &ReportWindow::print);
-    connect(pdf_, &QPushButton::clicked, this, &ReportWindow::saveAsPdf);
+    connect(print_, &QPushButton::clicked, this, &ReportViewer::print);
+    connect(pdf_, &QPushButton::clicked, this, &ReportViewer::saveAsPdf);
     updatePaging();
 }
 
-void ReportWindow::setReport(ReportLayout layout, const QString& title)
+void ReportViewer::setReport(ReportLayout layout, const QString& title)
 {
     layout_ = std::move(layout);
     title_ = title;
@@ -137,14 +137,14 @@ void ReportWindow::setReport(ReportLayout layout, const QString& title)
     showPage(0);
 }
 
-void ReportWindow::present()
+void ReportViewer::present()
 {
     show();
     raise();
     activateWindow();
 }
 
-void ReportWindow::showPage(int index)
+void ReportViewer::showPage(int index)
 {
     index = std::clamp(index, 0, std::max(pageCount() - 1, 0));
     page_ = index;
@@ -152,14 +152,14 @@ void ReportWindow::showPage(int index)
     updatePaging();
 }
 
-void ReportWindow::setZoom(double zoom)
+void ReportViewer::setZoom(double zoom)
 {
     const int at = zoom_->findData(zoom);
     if (at >= 0)
         zoom_->setCurrentIndex(at);
 }
 
-void ReportWindow::updatePaging()
+void ReportViewer::updatePaging()
 {
     const int count = pageCount();
     pageLabel_->setText(QStringLiteral("Page %1 of %2").arg(count ? page_ + 1 : 0).arg(count));
@@ -171,7 +171,7 @@ void ReportWindow::updatePaging()
     pdf_->setEnabled(count > 0);
 }
 
-bool ReportWindow::choosePrinter(QPrinter& printer)
+bool ReportViewer::choosePrinter(QPrinter& printer)
 {
     if (askPrinter)
         return askPrinter(printer);
@@ -183,7 +183,7 @@ bool ReportWindow::choosePrinter(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool ReportWindow::print()
+bool ReportViewer::print()
 {
     if (layout_.pages.empty())
         return false;
@@ -218,7 +218,7 @@ bool ReportWindow::print()
     return true;
 }
 
-QString ReportWindow::choosePdfPath()
+QString ReportViewer::choosePdfPath()
 {
     if (askPdfPath)
         return askPdfPath();
@@ -233,7 +233,7 @@ QString ReportWindow::choosePdfPath()
     return path;
 }
 
-bool ReportWindow::saveAsPdf()
+bool ReportViewer::saveAsPdf()
 {
     if (layout_.pages.empty())
         return false;

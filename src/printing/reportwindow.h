@@ -34,11 +34,11 @@ private:
 // A report in a window of its own: its pages previewed one at a time (zoom, paging), Print
 // through the platform's print dialog and Save as PDF. printed() tells that the whole report
 // went to a printer or into a PDF file, so that a caller can record the print.
-class ReportWindow : public QWidget {
+class ReportViewer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ReportWindow(const QString& caption, QWidget* parent = nullptr);
+    explicit ReportViewer(const QString& caption, QWidget* parent = nullptr);
 
     // Replaces what the window shows and shows the first page.
     void setReport(ReportLayout layout, const QString& title);

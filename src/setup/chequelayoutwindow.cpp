@@ -183,6 +183,10 @@ void ChequeLayoutWindow::buildControls()
 
     preview_ = new ChequePreview;
     connect(preview_, &ChequePreview::dropped, this, &ChequeLayoutWindow::labelDropped);
+    // The preview shows what prints, so it follows the fonts and the company lines too.
+    connect(showCompany_, &QCheckBox::toggled, this, &ChequeLayoutWindow::showSample);
+    for (QLineEdit* box : {bookBoxes_[CompanyBox], bookBoxes_[SignByBox]})
+        connect(box, &QLineEdit::textChanged, this, &ChequeLayoutWindow::showSample);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -273,6 +277,7 @@ void ChequeLayoutWindow::clearBoxes()
         box->clear();
     showCompany_->setChecked(false);
     pendingFonts_.fill(QString::fromLatin1(FontSpec::DefaultString));
+    showSample();
 }
 
 void ChequeLayoutWindow::readBank()
@@ -312,6 +317,13 @@ void ChequeLayoutWindow::readBank()
         }
     }
     bankCode_ = layout.code;
+    showSample();
+}
+
+void ChequeLayoutWindow::showSample()
+{
+    preview_->setSample(ChequeFonts{QString(), pendingFonts_}, bookBoxes_[CompanyBox]->text(),
+                        bookBoxes_[SignByBox]->text(), showCompany_->isChecked());
 }
 
 void ChequeLayoutWindow::positionEdited(int item, bool left)
@@ -360,7 +372,10 @@ void ChequeLayoutWindow::chooseFont(int button)
     if (!fontDialog_) {
         fontDialog_ = new FontChooserDialog(this);
         connect(fontDialog_, &QDialog::accepted, this,
-                [this] { pendingFonts_[fontItem_] = fontDialog_->spec().toString(); });
+                [this] {
+                    pendingFonts_[fontItem_] = fontDialog_->spec().toString();
+                    showSample();
+                });
     }
     fontItem_ = item;
     fontDialog_->setSpec(FontSpec::fromString(pendingFonts_[item]));

@@ -49,7 +49,7 @@ class TestReportWindow : public QObject {
 private Q_SLOTS:
     void pagesAndZoom()
     {
-        ReportWindow window(QStringLiteral("Telquor"));
+        ReportViewer window(QStringLiteral("Telquor"));
         window.setReport(threePages(), QStringLiteral("Three"));
         window.present();
         QCOMPARE(window.windowTitle(), QStringLiteral("Telquor"));
@@ -82,9 +82,9 @@ private Q_SLOTS:
     void printAndSave()
     {
         QTemporaryDir dir;
-        ReportWindow window(QStringLiteral("Telquor"));
+        ReportViewer window(QStringLiteral("Telquor"));
         window.setReport(threePages(), QStringLiteral("Three"));
-        QSignalSpy printed(&window, &ReportWindow::printed);
+        QSignalSpy printed(&window, &ReportViewer::printed);
 
         window.askPrinter = [](QPrinter&) { return false; };
         QVERIFY(!window.print());
@@ -115,9 +115,9 @@ private Q_SLOTS:
 
     void failedPdfIsSaid()
     {
-        ReportWindow window(QStringLiteral("Telquor"));
+        ReportViewer window(QStringLiteral("Telquor"));
         window.setReport(threePages(), QStringLiteral("Three"));
-        QSignalSpy printed(&window, &ReportWindow::printed);
+        QSignalSpy printed(&window, &ReportViewer::printed);
         window.askPdfPath = [] { return QStringLiteral("/nonexistent-folder/x.pdf"); };
         QVERIFY(!window.saveAsPdf());
         QCOMPARE(printed.count(), 0);
