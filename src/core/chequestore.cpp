@@ -190,3 +190,157 @@ Result<bool> ChequeStore::Inserter::add(const Cheque& cheque)
 }
 
 // ---- end of the appended block ----
+
+// ---- printing: the print lists and the printed marks ----
+
+namespace {
+
+// The list columns; the date comes as a day number, which is far cheaper to read than its text.
+#define LIST_COLUMNS                                                                             \
+    "Chq_No, Pay_To, CAST(julianday(Chq_Date) + 0.5 AS INTEGER), Bank_Name, Amount, ToPrint "
+
+Result<std::vector<ChequeStore::ListRow>> readListRows(Statement& st)
+{
+    std::vector<ChequeStore::ListRow> rows;
+    while (st.next()) {
+        ChequeStore::ListRow& row = rows.emplace_back();
+        row.number = st.integer(0);
+        row.payTo = st.text(1);
+        if (const auto day = st.optInteger(2))
+            row.date = QDate::fromJulianDay(*day);
+        row.bankName = st.text(3);
+        row.amountPaise = st.optInteger(4);
+        row.toPrint = st.integer(5) != 0;
+    }
+    if (st.failed())
+        return Result<std::vector<ChequeStore::ListRow>>::failure(st.error());
+    return rows;
+}
+
+} // namespace
+
+Result<std::vector<ChequeStore::ListRow>> ChequeStore::pickList(const QString& payToPrefix)
+{
+    if (payToPrefix.isEmpty()) {
+        Statement st = db_.prepare("SELECT " LIST_COLUMNS "FROM Cheque ORDER BY Chq_No, Bank_Name");
+        return readListRows(st);
+    }
+    static const QByteArray sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE "
+        + TextSearch::prefixCondition("Pay_To", 1) + " ORDER BY Chq_No, Bank_Name";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, payToPrefix);
+    return readListRows(st);
+}
+
+Result<std::vector<ChequeStore::ListRow>> ChequeStore::printList(const QString& bankName, PrintListKind kind)
+{
+    const char* sql = nullptr;
+    switch (kind) {
+    case PrintListKind::Unprinted:
+        sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 AND Printed = 0 ORDER BY Chq_No";
+        break;
+    case PrintListKind::All:
+        sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 ORDER BY Chq_No";
+        break;
+    case PrintListKind::Queued:
+        sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 AND ToPrint <> 0 ORDER BY Chq_No";
+        break;
+    }
+    Statement st = db_.prepare(sql);
+    st.bind(1, bankName);
+    return readListRows(st);
+}
+
+#undef LIST_COLUMNS
+
+Status ChequeStore::markPrinted(const QString& bankName, qint64 number)
+{
+    Statement st = db_.prepare("UPDATE Cheque SET Printed = 1, ToPrint = 0 WHERE Bank_Name = ?1 AND Chq_No = ?2");
+    st.bind(1, bankName).bind(2, number);
+    if (!st.exec())
+        return Status::failure(st.error());
+    return {};
+}
+
+// ---- printing: end ----
+
+// ---- register reports (reports helper) ----
+
+namespace {
+
+const char* const ReportColumns =
+    "SELECT Cheque.Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, amt1, amt2, "
+    "Remark, Printed, ToPrint, Printno FROM Cheque ";
+
+// Reads every row of a statement made on ReportColumns.
+Result<std::vector<Cheque>> readCheques(Statement& st)
+{
+    std::vector<Cheque> rows;
+    auto optText = [&](int col) { return st.isNull(col) ? QString() : st.text(col); };
+    while (st.next()) {
+        Cheque c;
+        c.bankName = st.text(0);
+        c.number = st.integer(1);
+        c.date = QDate::fromString(optText(2), QLatin1String(DateFormat));
+        c.type = optText(3);
+        c.payTo = optText(4);
+        c.amountPaise = st.optInteger(5);
+        c.amountWords = optText(6);
+        c.amt1 = optText(7);
+        c.amt2 = optText(8);
+        c.remark = optText(9);
+        c.printed = st.integer(10) != 0;
+        c.toPrint = st.integer(11) != 0;
+        c.printNo = st.integer(12) != 0;
+        rows.push_back(std::move(c));
+    }
+    if (st.failed())
+        return Result<std::vector<Cheque>>::failure(st.error());
+    return rows;
+}
+
+} // namespace
+
+Result<std::vector<Cheque>> ChequeStore::listByNumber(const QString& bankName, qint64 from, qint64 to)
+{
+    static const QByteArray sql = QByteArray(ReportColumns)
+        + "INNER JOIN ChequeSetup ON Cheque.Bank_Name = ChequeSetup.Bank_Name "
+          "WHERE Cheque.Bank_Name = ?1 AND Chq_No >= ?2 AND Chq_No <= ?3 ORDER BY Chq_No";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, bankName).bind(2, from).bind(3, to);
+    return readCheques(st);
+}
+
+Result<std::vector<Cheque>> ChequeStore::listByDate(const QString& bankName, const QDate& from, const QDate& to)
+{
+    // ISO dates compare as dates when compared as text.
+    static const QByteArray sql = QByteArray(ReportColumns)
+        + "INNER JOIN ChequeSetup ON Cheque.Bank_Name = ChequeSetup.Bank_Name "
+          "WHERE Cheque.Bank_Name = ?1 AND Chq_Date >= ?2 AND Chq_Date <= ?3 ORDER BY Chq_No";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, bankName).bind(2, dateText(from)).bind(3, dateText(to));
+    return readCheques(st);
+}
+
+Result<std::vector<Cheque>> ChequeStore::listForPayee(const QString& payee, const QDate& from, const QDate& to)
+{
+    static const QByteArray sql = QByteArray(ReportColumns)
+        + "WHERE Pay_To = ?1 AND Chq_Date >= ?2 AND Chq_Date <= ?3 "
+          "ORDER BY Chq_Date, Cheque.Bank_Name, Chq_No";
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, payee).bind(2, dateText(from)).bind(3, dateText(to));
+    return readCheques(st);
+}
+
+Result<QStringList> ChequeStore::payeeOfEveryCheque()
+{
+    Statement st = db_.prepare("SELECT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To");
+    QStringList payees;
+    while (st.next())
+        payees << st.text(0);
+    if (st.failed())
+        return Result<QStringList>::failure(st.error());
+    return payees;
+}
+
+// ---- end register reports ----

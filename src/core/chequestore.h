@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class Database;
 
@@ -64,6 +65,40 @@ public:
 
     // The first stored value (in order without regard to case) that begins with the prefix.
     Result<std::optional<QString>> firstStartingWith(ChequeTextColumn column, const QString& prefix);
+
+    // ---- printing: the print lists and the printed marks ----
+    // A cheque as the pick list and the list of cheques to print show it.
+    struct ListRow {
+        qint64 number = 0;
+        QString payTo;
+        QDate date;
+        QString bankName;
+        std::optional<qint64> amountPaise;
+        bool toPrint = false;
+        bool operator==(const ListRow&) const = default;
+    };
+    // Every cheque whose payee begins with the prefix (every cheque when it is empty; letter
+    // case ignored, "%" and "_" plain characters), by cheque number.
+    Result<std::vector<ListRow>> pickList(const QString& payToPrefix);
+    // A bank's cheques not yet printed, all of them, or those queued for printing; by number.
+    enum class PrintListKind { Unprinted, All, Queued };
+    Result<std::vector<ListRow>> printList(const QString& bankName, PrintListKind kind);
+    // Marks one cheque printed and takes it off the print queue (part of a caller's transaction).
+    Status markPrinted(const QString& bankName, qint64 number);
+    // ---- printing: end ----
+
+    // ---- register reports (reports helper) ----
+    // The bank's cheques numbered from `from` to `to`, both included, by cheque number. Only
+    // cheques whose bank is in ChequeSetup (the bank name compared without regard to case).
+    Result<std::vector<Cheque>> listByNumber(const QString& bankName, qint64 from, qint64 to);
+    // The bank's cheques dated from `from` to `to`, both days included, by cheque number.
+    Result<std::vector<Cheque>> listByDate(const QString& bankName, const QDate& from, const QDate& to);
+    // One payee's cheques of every bank dated from `from` to `to`, both days included, by date,
+    // then bank and number.
+    Result<std::vector<Cheque>> listForPayee(const QString& payee, const QDate& from, const QDate& to);
+    // The payee of every cheque, once per cheque, sorted without regard to case.
+    Result<QStringList> payeeOfEveryCheque();
+    // ---- end register reports ----
 
 private:
     Database& db_;

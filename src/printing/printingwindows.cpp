@@ -1,22 +1,40 @@
 #include "printingwindows.h"
 
-void openPrintDialog(Workspace&)
+#include "bankselectionwindow.h"
+#include "chequereport.h"
+#include "listtoprintwindow.h"
+#include "payeereportwindow.h"
+#include "printdialogwindow.h"
+#include "reportdatewindow.h"
+
+#include "widgets/workspace.h"
+
+#include <QMdiArea>
+
+void openPrintDialog(Workspace& workspace)
 {
-    // frmPrint
+    workspace.open<PrintDialogWindow>();
 }
 
-void openReportWindow(Workspace&, ReportWindow window)
+void openReportWindow(Workspace& workspace, ReportWindow window)
 {
     switch (window) {
-    case ReportWindow::DateWise:      // ReportDate
-    case ReportWindow::ChequeNoWise:  // BankSelection
-    case ReportWindow::PartyWise:     // Form1
-    case ReportWindow::ListToPrint:   // ChqPrintList
+    case ReportWindow::DateWise:
+        workspace.open<ReportDateWindow>();
+        break;
+    case ReportWindow::ChequeNoWise:
+        workspace.open<BankSelectionWindow>();
+        break;
+    case ReportWindow::PartyWise:
+        workspace.open<PayeeReportWindow>();
+        break;
+    case ReportWindow::ListToPrint:
+        workspace.open<ListToPrintWindow>();
         break;
     }
 }
 
-void printCheque(Workspace&, const ChequeKey&)
+void printCheque(Workspace& workspace, const ChequeKey& cheque)
 {
-    // the cheque report
+    showChequeReport(workspace, workspace.area(), cheque.bankName, {cheque.number});
 }

@@ -179,6 +179,10 @@ void ChequeLayoutWindow::buildControls()
 
     preview_ = new ChequePreview;
     connect(preview_, &ChequePreview::dropped, this, &ChequeLayoutWindow::labelDropped);
+    // The preview shows what prints, so it follows the fonts and the company lines too.
+    connect(showCompany_, &QCheckBox::toggled, this, &ChequeLayoutWindow::showSample);
+    for (QLineEdit* box : {bookBoxes_[CompanyBox], bookBoxes_[SignByBox]})
+        connect(box, &QLineEdit::textChanged, this, &ChequeLayoutWindow::showSample);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
@@ -277,6 +281,7 @@ void ChequeLayoutWindow::clearBoxes()
         box->clear();
     showCompany_->setChecked(false);
     pendingFonts_.fill(QString::fromLatin1(FontSpec::DefaultString));
+    showSample();
 }
 
 void ChequeLayoutWindow::readBank()
@@ -318,6 +323,14 @@ void ChequeLayoutWindow::readBank()
     }
     bankCode_ = layout.code;
     bankName_ = name;
+
+    showSample();
+}
+
+void ChequeLayoutWindow::showSample()
+{
+    preview_->setSample(ChequeFonts{QString(), pendingFonts_}, bookBoxes_[CompanyBox]->text(),
+                        bookBoxes_[SignByBox]->text(), showCompany_->isChecked());
 }
 
 void ChequeLayoutWindow::positionEdited(int item, bool left)
@@ -366,7 +379,10 @@ void ChequeLayoutWindow::chooseFont(int button)
     if (!fontDialog_) {
         fontDialog_ = new FontChooserDialog(this);
         connect(fontDialog_, &QDialog::accepted, this,
-                [this] { pendingFonts_[fontItem_] = fontDialog_->spec().toString(); });
+                [this] {
+                    pendingFonts_[fontItem_] = fontDialog_->spec().toString();
+                    showSample();
+                });
     }
     fontItem_ = item;
     fontDialog_->setSpec(FontSpec::fromString(pendingFonts_[item]));

@@ -53,6 +53,7 @@ private:
     void positionLeft(int item, bool left);
     void labelDropped(int item, double left, double top);
     void chooseFont(int button);
+    void showSample();
 
     void ok();
     bool save();

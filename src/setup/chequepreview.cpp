@@ -1,5 +1,7 @@
 #include "chequepreview.h"
 
+#include "core/report/reportlayout.h"
+#include "core/report/reportpainter.h"
 #include "core/units.h"
 
 #include <QLabel>
@@ -51,7 +53,10 @@ ChequePreview::ChequePreview(QWidget* parent) : QFrame(parent)
         label->setObjectName(QStringLiteral("Label6_%1").arg(i));
         label->setFixedSize(qRound(Units::twipsToPixels(designPlaces[i].width, logicalDpiX())),
                             qRound(Units::twipsToPixels(LabelHeight, logicalDpiY())));
-        label->setStyleSheet(QStringLiteral("QLabel { border: 1px dotted #9a9a9a; padding-left: 2px; }"));
+        // The label is the handle; the sample text drawn beneath it shows what prints there.
+        label->setStyleSheet(
+            QStringLiteral("QLabel { border: 1px dotted #9a9a9a; padding-left: 2px; color: transparent; }"));
+        label->setToolTip(label->text());
         label->setCursor(Qt::SizeAllCursor);
         label->installEventFilter(this);
         labels_[i] = label;
@@ -61,6 +66,26 @@ ChequePreview::ChequePreview(QWidget* parent) : QFrame(parent)
     outline_->setAttribute(Qt::WA_TransparentForMouseEvents);
     outline_->hide();
     placeAtDesign();
+
+    Cheque& c = sample_.cheque;
+    c.number = 123456;
+    c.date = QDate::currentDate();
+    c.type = QStringLiteral("A/c Payee Only");
+    c.payTo = QStringLiteral("Payee Name");
+    c.amountPaise = 123456750;
+    c.amt1 = QStringLiteral("Twelve Lacs Thirty Four Thousand Five Hundred");
+    c.amt2 = QStringLiteral("Sixty Seven and Fifty Paise Only");
+    c.printNo = true;
+}
+
+void ChequePreview::setSample(const ChequeFonts& fonts, const QString& companyName, const QString& signBy,
+                              bool showCompanyName)
+{
+    sampleFonts_ = fonts;
+    sample_.companyName = companyName.trimmed().isEmpty() ? QStringLiteral("Company Name") : companyName;
+    sample_.signBy = signBy.trimmed().isEmpty() ? QStringLiteral("Sign. By") : signBy;
+    showCompanyName_ = showCompanyName;
+    update();
 }
 
 void ChequePreview::setLeft(int item, double twips)
@@ -83,9 +108,20 @@ void ChequePreview::placeAtDesign()
     }
 }
 
+ReportPage ChequePreview::samplePage() const
+{
+    ChequeLayout layout;
+    layout.showCompanyName = showCompanyName_;
+    for (int i = 0; i < LayoutItemCount; ++i)
+        layout.positions[i] = {positions_[i].x(), positions_[i].y()};
+    ReportLayout sample = layoutReport(chequeReport(layout, sampleFonts_, {sample_}));
+    return sample.pages.empty() ? ReportPage() : std::move(sample.pages.front());
+}
+
 void ChequePreview::place(int item)
 {
     labels_[item]->move(pixels(positions_[item]));
+    update();
 }
 
 double ChequePreview::twipsX(double pixels) const
@@ -162,6 +198,10 @@ void ChequePreview::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintPage(painter, samplePage());
+
     painter.setPen(QColor(0x9a, 0x9a, 0x9a));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "core/chequelayout.h"
+#include "core/chequeplacement.h"
+#include "core/report/reportlayout.h"
 
 #include <QFrame>
 #include <QPointF>
@@ -25,6 +27,12 @@ public:
     void setTop(int item, double twips);
     // Every label back at its place in the window's design.
     void placeAtDesign();
+    // Under the labels the leaf shows a sample cheque as it prints at the labels' places: in
+    // these fonts, with this company name and signatory when they are shown.
+    void setSample(const ChequeFonts& fonts, const QString& companyName, const QString& signBy,
+                   bool showCompanyName);
+    // The sample cheque as the cheque report lays it out.
+    ReportPage samplePage() const;
 
 Q_SIGNALS:
     // A label was dropped on the leaf; left and top are where its corner goes, in twips.
@@ -48,4 +56,7 @@ private:
     int dragItem_ = -1;
     QPointF grab_;  // twips
     QPointF grabPixels_;
+    ChequeFonts sampleFonts_;
+    ChequeRow sample_;
+    bool showCompanyName_ = false;
 };

@@ -4,6 +4,7 @@
 #include "core/bankstore.h"
 #include "core/fontstring.h"
 #include "core/fontstore.h"
+#include "core/report/reportlayout.h"
 #include "widgets/childwindow.h"
 #include "widgets/messages.h"
 #include "setup/banklistwindow.h"
@@ -667,6 +668,30 @@ private Q_SLOTS:
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), start);
+    }
+
+    // The preview lays its sample cheque out as the cheque report does: each item at its
+    // label's place, in the item's font as chosen, the company lines only when they print.
+    void previewShowsWhatPrints()
+    {
+        Fixture f;
+        ChequeLayoutWindow* w = f.open(Andhra);
+        auto item = [&](const char* name) { return f.preview()->samplePage().first(QLatin1String(name)); };
+        QCOMPARE(item("txtPay_to")->rect.topLeft(), f.preview()->position(ItemPayTo));
+        QCOMPARE(item("txtPay_to")->font.pointSizeF(), 12.0);  // the stored "Arial,12,True,...,True,255"
+        QVERIFY(item("txtPay_to")->font.underline());
+        QCOMPARE(item("txtPay_to")->colour, QColor(255, 0, 0));
+        QCOMPARE(item("txtCompany_Name")->text, QStringLiteral("Acme Traders"));
+
+        f.left(ItemPayTo)->setText(QStringLiteral("2"));
+        QCOMPARE(item("txtPay_to")->rect.left(), 1152.0);
+        f.click(QStringLiteral("fctype_2"));
+        fontDialog(w)->findChild<QDoubleSpinBox*>(QStringLiteral("FontSize"))->setValue(20);
+        closeDialog(fontDialog(w), QDialogButtonBox::Ok);
+        QCOMPARE(item("txtPay_to")->font.pointSizeF(), 20.0);
+        f.control<QCheckBox>(QStringLiteral("Check2"))->setChecked(false);
+        QVERIFY(!item("txtCompany_Name"));
+        QVERIFY(!item("txtSign_by"));
     }
 };
 

@@ -1,0 +1,168 @@
+// The register reports on a register of 100,000 cheques (10 banks of 10,000): reading one bank's
+// register, laying it out and writing its PDF, beside a bare QPainter loop that draws the same
+// strings at the same places into a PDF; and filling the payee box with every cheque's payee.
+#include "core/bankstore.h"
+#include "core/chequestore.h"
+#include "core/report/reportlayout.h"
+#include "core/report/reportpainter.h"
+#include "printing/payeereportwindow.h"
+#include "printing/registerreports.h"
+#include "support/testsupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int Banks = 10;
+constexpr int ChequesPerBank = 10000;
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The register, built once.
+TestWorkspace& workspace()
+{
+    static TestWorkspace* ws = [] {
+        auto* w = new TestWorkspace;
+        w->createDatabase();
+        Database& db = w->connect().db();
+        Transaction tx(db);
+        for (int b = 0; b < Banks; ++b) {
+            const QString bank = QStringLiteral("Bank %1").arg(b);
+            if (!BankStore(db).insert(defaultChequeLayout(b + 1, bank)))
+                qFatal("bank insert failed");
+            for (int i = 0; i < ChequesPerBank; ++i) {
+                Cheque c;
+                c.bankName = bank;
+                c.number = 100000 + i;
+                c.date = QDate(2024, 1, 1).addDays(i % 366);
+                c.payTo = QStringLiteral("%1%2 Traders %3").arg(QChar('A' + i % 26)).arg(QChar('a' + i / 26 % 26)).arg(i);
+                c.amountPaise = 1000 + 7 * i;
+                c.remark = i % 2 ? QStringLiteral("12") : QStringLiteral("office rent");
+                if (!ChequeStore(db).insert(c))
+                    qFatal("cheque insert failed");
+            }
+        }
+        if (!tx.commit())
+            qFatal("commit failed");
+        return w;
+    }();
+    return *ws;
+}
+
+std::vector<Cheque> bankRegister()
+{
+    auto rows = ChequeStore(workspace().connection->db())
+                    .listByNumber(QStringLiteral("Bank 3"), std::numeric_limits<qint64>::min(),
+                                  std::numeric_limits<qint64>::max());
+    if (!rows || rows->size() != size_t(ChequesPerBank))
+        qFatal("register query failed");
+    return *rows;
+}
+
+Report bankReport()
+{
+    return registerReport(QStringLiteral("Report for Bank Bank 3"), QDate(2024, 3, 5), QLocale::c());
+}
+
+void BM_RegisterQuery(benchmark::State& state)
+{
+    workspace();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bankRegister());
+}
+
+void BM_RegisterLayout(benchmark::State& state)
+{
+    const RowSet rows = chequeReportRows(bankRegister());
+    for (auto _ : state) {
+        const ReportLayout layout = layoutReport(bankReport(), rows);
+        state.counters["pages"] = double(layout.pages.size());
+    }
+}
+
+void BM_RegisterLayoutAndPdf(benchmark::State& state)
+{
+    const RowSet rows = chequeReportRows(bankRegister());
+    const QString path = folder().filePath(QStringLiteral("register.pdf"));
+    for (auto _ : state) {
+        const ReportLayout layout = layoutReport(bankReport(), rows);
+        if (!writePdf(layout, path))
+            qFatal("pdf failed");
+    }
+    state.counters["bytes"] = double(QFile(path).size());
+}
+
+// The same strings at the same places, fonts and lines, drawn by a plain loop: the floor that
+// the engine's painting is measured against (the layout is done before the clock starts).
+void BM_BareQPainterPdf(benchmark::State& state)
+{
+    const ReportLayout layout = layoutReport(bankReport(), chequeReportRows(bankRegister()));
+    const QString path = folder().filePath(QStringLiteral("bare.pdf"));
+    for (auto _ : state) {
+        QPdfWriter writer(path);
+        writer.setResolution(1440);
+        writer.setPageLayout(layout.pageLayout);
+        QPainter painter(&writer);
+        bool first = true;
+        for (const ReportPage& page : layout.pages) {
+            if (!first)
+                writer.newPage();
+            first = false;
+            for (const PlacedItem& item : page.items) {
+                if (item.kind == ItemKind::Line) {
+                    painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
+                    continue;
+                }
+                painter.setFont(item.font);
+                double y = item.rect.top();
+                for (const QString& line : item.lines) {
+                    painter.drawText(QRectF(item.rect.left(), y, item.rect.width(), item.lineHeight),
+                                     int(item.alignment), line);
+                    y += item.lineHeight;
+                }
+            }
+        }
+    }
+    state.counters["bytes"] = double(QFile(path).size());
+}
+
+// What the payee window's load does for its box: every cheque's payee into the box's model.
+void BM_PayeeBoxFill(benchmark::State& state)
+{
+    TestWorkspace& ws = workspace();
+    static TestHost* host = new TestHost(ws);
+    for (auto _ : state) {
+        PayeeReportWindow* window = host->workspace->open<PayeeReportWindow>();
+        state.counters["entries"] = window->findChild<QComboBox*>(QStringLiteral("Combo1"))->count();
+        window->unload();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RegisterQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterLayoutAndPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQPainterPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PayeeBoxFill)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    initTestProgram();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
