@@ -12,6 +12,7 @@
 #include "support/testsupport.h"
 #include "widgets/messages.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,6 +153,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.openDialogWithPickList();
+        QAbstractItemModelTester tester(f.pickList()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.pickList()->isVisible());
         QCOMPARE(f.pickList()->windowTitle(), QStringLiteral("Selection"));
         QCOMPARE(f.pickList()->model()->rows().size(), size_t(4));
@@ -319,6 +321,7 @@ private Q_SLOTS:
         addCheque(f.db(), {"Axis", 9, "Printed Done", true, false, 70});
         addCheque(f.db(), {"Axis", 3, "Waiting", false, false, 100050});
         openReportWindow(f.workspace(), ReportWindow::ListToPrint);
+        QAbstractItemModelTester tester(f.list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(f.bankBox()->currentText(), QStringLiteral("Axis"));
         const QStringList unprinted{"3|05/03/2024|Waiting|1000.50|No", "5|05/03/2024|Ramesh Kumar|1000.00|Yes"};
         QCOMPARE(f.listed(), unprinted);
