@@ -220,6 +220,19 @@ private Q_SLOTS:
         QVERIFY(f.dialog()->isLoaded());
     }
 
+    // An open list follows the cheques as they change, keeping its search.
+    void pickListFollowsChanges()
+    {
+        Fixture f;
+        f.openDialogWithPickList();
+        QTest::keyClicks(f.searchBox(), QStringLiteral("R"));
+        QCOMPARE(f.pickList()->model()->rows().size(), size_t(2));
+        addCheque(f.db(), {"Axis", 11, "Rani"});
+        Q_EMIT f.ws.connection->changes().chequesChanged();
+        QCOMPARE(f.pickList()->model()->rows().size(), size_t(3));
+        QCOMPARE(f.searchBox()->text(), QStringLiteral("R"));
+    }
+
     // The blank row of an empty list picks nothing.
     void blankRowPicksNothing()
     {
