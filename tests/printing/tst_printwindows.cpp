@@ -12,6 +12,7 @@
 #include "support/testsupport.h"
 #include "widgets/messages.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -152,6 +153,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.openDialogWithPickList();
+        QAbstractItemModelTester tester(f.pickList()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.pickList()->isVisible());
         QCOMPARE(f.pickList()->windowTitle(), QStringLiteral("Selection"));
         QCOMPARE(f.pickList()->model()->rows().size(), size_t(4));
@@ -216,6 +218,19 @@ private Q_SLOTS:
         QTest::keyClick(f.searchBox(), Qt::Key_Escape);
         QVERIFY(!f.pickList()->isVisible());
         QVERIFY(f.dialog()->isLoaded());
+    }
+
+    // An open list follows the cheques as they change, keeping its search.
+    void pickListFollowsChanges()
+    {
+        Fixture f;
+        f.openDialogWithPickList();
+        QTest::keyClicks(f.searchBox(), QStringLiteral("R"));
+        QCOMPARE(f.pickList()->model()->rows().size(), size_t(2));
+        addCheque(f.db(), {"Axis", 11, "Rani"});
+        Q_EMIT f.ws.connection->changes().chequesChanged();
+        QCOMPARE(f.pickList()->model()->rows().size(), size_t(3));
+        QCOMPARE(f.searchBox()->text(), QStringLiteral("R"));
     }
 
     // The blank row of an empty list picks nothing.
@@ -319,6 +334,7 @@ private Q_SLOTS:
         addCheque(f.db(), {"Axis", 9, "Printed Done", true, false, 70});
         addCheque(f.db(), {"Axis", 3, "Waiting", false, false, 100050});
         openReportWindow(f.workspace(), ReportWindow::ListToPrint);
+        QAbstractItemModelTester tester(f.list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(f.bankBox()->currentText(), QStringLiteral("Axis"));
         const QStringList unprinted{"3|05/03/2024|Waiting|1000.50|No", "5|05/03/2024|Ramesh Kumar|1000.00|Yes"};
         QCOMPARE(f.listed(), unprinted);
