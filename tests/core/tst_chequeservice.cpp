@@ -261,11 +261,11 @@ private Q_SLOTS:
                  (QStringList{"1 State Bank", "2 State Bank", "3 State Bank"}));
         QCOMPARE(store.listCount(ChequeListOrder::ByNumber, QStringLiteral("01")).value(), 0);
         QCOMPARE(store.listCount(ChequeListOrder::ByBank, QStringLiteral("can")).value(), 1);
-        QCOMPARE(store.listCount(ChequeListOrder::ByPayee, QStringLiteral("p1")).value(), 6);
+        QCOMPARE(store.listCount(ChequeListOrder::ByPayee, QStringLiteral("p1")).value(), 7);
         QCOMPARE(store.listCount(ChequeListOrder::ByPayee, QStringLiteral("p_")).value(), 0);
         const auto payees = store.listRows(ChequeListOrder::ByPayee, QStringLiteral("p1"), 4, 10).value();
-        QCOMPARE(payees.size(), size_t(2));
-        QCOMPARE(payees[0].payTo, QStringLiteral("P15"));
+        QCOMPARE(payees.size(), size_t(3));  // P1, P10, P100, P1000 | P110, P15, P19
+        QCOMPARE(payees[0].payTo, QStringLiteral("P110"));
         QCOMPARE(store.payees().value().size(), 10);
     }
 
