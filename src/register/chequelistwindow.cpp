@@ -101,13 +101,10 @@ ChequeListWindow::ChequeListWindow(Workspace& workspace) : ChildWindow(workspace
         {"cmdClose", "&Close", QStyle::SP_DialogCloseButton},
     };
     QPushButton* buttons[5];
-    QWidget* previous = grid_;
     for (int i = 0; i < 5; ++i) {
         buttons[i] = new QPushButton(style()->standardIcon(specs[i].icon), QLatin1String(specs[i].caption), frame);
         buttons[i]->setObjectName(QLatin1String(specs[i].name));
         buttons[i]->setGeometry(px(ButtonLefts[i]), px(ButtonTop), px(ButtonWidth), px(ButtonHeight));
-        setTabOrder(previous, buttons[i]);
-        previous = buttons[i];
     }
     auto [view, addButton, modify, deleteButton, close] = buttons;
 
@@ -125,6 +122,13 @@ ChequeListWindow::ChequeListWindow(Workspace& workspace) : ChildWindow(workspace
     layout->addWidget(frame, 0, Qt::AlignHCenter);
     layout->addLayout(pictures);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The grid comes first in the tab order, then the buttons from left to right.
+    QWidget* previous = grid_;
+    for (QPushButton* button : buttons) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
 
     connect(grid_, &ListGrid::enterPressed, view, qOverload<>(&QWidget::setFocus));
     connect(grid_, &ListGrid::fillFailed, this, [this](const QString& error) {
