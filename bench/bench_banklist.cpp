@@ -41,14 +41,15 @@ Database& banks(int count)
     return *db;
 }
 
+// The grid's own questions: the row count and the first page.
 void query(benchmark::State& state, BankStore::Order order, const QString& prefix)
 {
     Database& db = banks(int(state.range(0)));
-    size_t rows = 0;
+    qint64 rows = 0;
     for (auto _ : state) {
-        auto result = BankStore(db).search(order, prefix);
-        rows = result->size();
-        benchmark::DoNotOptimize(rows);
+        rows = BankStore(db).listCount(order, prefix).value();
+        auto page = BankStore(db).listRows(order, prefix, 0, ListGridModel::PageRows);
+        benchmark::DoNotOptimize(page);
     }
     state.counters["rows"] = double(rows);
 }
@@ -57,25 +58,6 @@ void BM_ListAllByCode(benchmark::State& state) { query(state, BankStore::Order::
 void BM_ListAllByName(benchmark::State& state) { query(state, BankStore::Order::ByName, {}); }
 void BM_SearchName(benchmark::State& state) { query(state, BankStore::Order::ByName, QStringLiteral("ab")); }
 void BM_SearchCode(benchmark::State& state) { query(state, BankStore::Order::ByCode, QStringLiteral("123")); }
-
-// Showing a whole result: the model takes the cells and the view follows.
-void BM_GridFill(benchmark::State& state)
-{
-    const int count = int(state.range(0));
-    GridCells cells;
-    for (int i = 1; i <= count; ++i) {
-        cells.push_back(QString::number(i));
-        cells.push_back(bankName(i));
-    }
-    ListGrid grid({QStringLiteral("Bank Code"), QStringLiteral("Bank Name")}, {1510, 6000},
-                  [](int, const QString&) { return Result<GridCells>(GridCells{}); });
-    auto* model = static_cast<ListGridModel*>(grid.model());
-    for (auto _ : state) {
-        model->setCells({QStringLiteral("0"), QStringLiteral("x")});  // from one row ...
-        model->setCells(GridCells(cells));                               // ... to all of them
-    }
-    state.SetItemsProcessed(state.iterations() * count);
-}
 
 void sendKey(QWidget* to, Qt::Key key, const QString& text = {})
 {
@@ -87,7 +69,7 @@ void sendKey(QWidget* to, Qt::Key key, const QString& text = {})
 struct TypingGrid {
     explicit TypingGrid(Database& db)
         : grid({QStringLiteral("Bank Code"), QStringLiteral("Bank Name")}, {1510, 6000},
-               [&db](int column, const QString& prefix) { return bankListCells(db, column, prefix); })
+               bankListSource([&db]() -> Database& { return db; }))
     {
         grid.reload();
         grid.setCurrentCell(0, 1);
@@ -125,7 +107,6 @@ BENCHMARK(BM_ListAllByCode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark:
 BENCHMARK(BM_ListAllByName)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchName)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchCode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridFill)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(300000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridSearchNarrow)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridSearchWide)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -210,3 +210,72 @@ Status BankStore::remove(qint64 code)
 {
     return db_.run("DELETE FROM ChequeSetup WHERE Bank_Code = ?1", code);
 }
+
+// ---- the bank list read a page at a time (register work) ----
+
+namespace {
+
+Result<qint64> countCodes(Database& db, const TextSearch::NumberRange& r)
+{
+    Statement st = db.prepare("SELECT count(*) FROM ChequeSetup WHERE Bank_Code BETWEEN ?1 AND ?2");
+    st.bind(1, r.low).bind(2, r.high);
+    if (!st.next())
+        return Result<qint64>::failure(st.error());
+    return st.integer(0);
+}
+
+} // namespace
+
+Result<qint64> BankStore::listCount(Order order, const QString& prefix)
+{
+    if (prefix.isEmpty()) {
+        // Without a condition SQLite counts the smallest index's entries without reading rows.
+        Statement st = db_.prepare("SELECT count(*) FROM ChequeSetup");
+        if (!st.next())
+            return Result<qint64>::failure(st.error());
+        return st.integer(0);
+    }
+    if (order == Order::ByCode)
+        return TextSearch::countAcrossRanges(TextSearch::numberPrefixRanges(prefix),
+                                             [this](const TextSearch::NumberRange& r) { return countCodes(db_, r); });
+    static const QByteArray byName =
+        "SELECT count(*) FROM ChequeSetup WHERE " + TextSearch::prefixCondition("Bank_Name", 1);
+    Statement st = db_.prepare(byName.constData());
+    st.bind(1, prefix);
+    if (!st.next())
+        return Result<qint64>::failure(st.error());
+    return st.integer(0);
+}
+
+Result<std::vector<BankStore::Row>> BankStore::listRows(Order order, const QString& prefix, qint64 offset, qint64 limit)
+{
+    using R = Result<std::vector<Row>>;
+    if (order == Order::ByName) {
+        QByteArray sql = "SELECT Bank_Code, Bank_Name FROM ChequeSetup";
+        if (!prefix.isEmpty())
+            sql += " WHERE " + TextSearch::prefixCondition("Bank_Name", 1);
+        sql += " ORDER BY Bank_Name LIMIT ?2 OFFSET ?3";
+        Statement st = db_.prepare(sql.constData());
+        if (!prefix.isEmpty())
+            st.bind(1, prefix);
+        st.bind(2, limit).bind(3, offset);
+        return st.all(readRow);
+    }
+    std::vector<Row> rows;
+    const Status read = TextSearch::readAcrossRanges(
+        TextSearch::numberPrefixRanges(prefix), offset, limit,
+        [this](const TextSearch::NumberRange& r) { return countCodes(db_, r); },
+        [this, &rows](const TextSearch::NumberRange& r, qint64 from, qint64 most) -> Result<qint64> {
+            Statement st = db_.prepare("SELECT Bank_Code, Bank_Name FROM ChequeSetup WHERE Bank_Code BETWEEN ?1 AND ?2 "
+                                       "ORDER BY Bank_Code LIMIT ?3 OFFSET ?4");
+            st.bind(1, r.low).bind(2, r.high).bind(3, most).bind(4, from);
+            R page = st.all(readRow);
+            if (!page)
+                return Result<qint64>::failure(page.error());
+            rows.insert(rows.end(), page->begin(), page->end());
+            return qint64(page->size());
+        });
+    if (!read)
+        return R::failure(read.error());
+    return rows;
+}

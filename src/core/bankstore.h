@@ -47,6 +47,14 @@ public:
     Status rename(qint64 code, const QString& newName);
     Status remove(qint64 code);
 
+    // ---- the bank list read a page at a time (register work) ----
+    // How many banks the list shows in the order for a prefix: codes as their decimal text
+    // ("1" finds 1, 10 and 11), names without regard to case.
+    Result<qint64> listCount(Order order, const QString& prefix);
+    // Rows offset to offset + limit - 1 of that list.
+    Result<std::vector<Row>> listRows(Order order, const QString& prefix, qint64 offset, qint64 limit);
+    // ---- end of the bank list's pages ----
+
 private:
     Database& db_;
 };

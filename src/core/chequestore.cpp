@@ -344,3 +344,106 @@ Result<QStringList> ChequeStore::payeeOfEveryCheque()
 }
 
 // ---- end register reports ----
+
+namespace {
+
+const char* const ListColumns = "SELECT Chq_No, Pay_To, Bank_Name FROM Cheque ";
+
+Status readListRows(Statement& st, std::vector<ChequeListRow>& rows)
+{
+    while (st.next())
+        rows.push_back({st.integer(0), st.isNull(1) ? QString() : st.text(1), st.text(2)});
+    return st.failed() ? Status::failure(st.error()) : Status();
+}
+
+// The list's condition and order for a text column; the number column has its own ranges.
+struct TextOrder {
+    const char* column;
+    const char* orderBy;
+};
+
+TextOrder textOrder(ChequeListOrder order)
+{
+    if (order == ChequeListOrder::ByPayee)
+        return {"Pay_To", " ORDER BY Pay_To, Chq_No, Bank_Name"};
+    return {"Bank_Name", " ORDER BY Bank_Name, Chq_No"};
+}
+
+} // namespace
+
+Result<qint64> ChequeStore::countNumbers(qint64 low, qint64 high)
+{
+    Statement st = db_.prepare("SELECT count(*) FROM Cheque WHERE Chq_No BETWEEN ?1 AND ?2");
+    st.bind(1, low).bind(2, high);
+    if (!st.next())
+        return Result<qint64>::failure(st.error());
+    return st.integer(0);
+}
+
+Result<qint64> ChequeStore::listCount(ChequeListOrder order, const QString& prefix)
+{
+    if (prefix.isEmpty()) {
+        // Without a condition SQLite counts the smallest index's entries without reading rows.
+        Statement st = db_.prepare("SELECT count(*) FROM Cheque");
+        if (!st.next())
+            return Result<qint64>::failure(st.error());
+        return st.integer(0);
+    }
+    if (order == ChequeListOrder::ByNumber)
+        return TextSearch::countAcrossRanges(TextSearch::numberPrefixRanges(prefix),
+                                             [this](const TextSearch::NumberRange& r) { return countNumbers(r.low, r.high); });
+    const QByteArray sql = "SELECT count(*) FROM Cheque WHERE " + TextSearch::prefixCondition(textOrder(order).column, 1);
+    Statement st = db_.prepare(sql.constData());
+    st.bind(1, prefix);
+    if (!st.next())
+        return Result<qint64>::failure(st.error());
+    return st.integer(0);
+}
+
+Result<std::vector<ChequeListRow>> ChequeStore::listRows(ChequeListOrder order, const QString& prefix,
+                                                         qint64 offset, qint64 limit)
+{
+    using R = Result<std::vector<ChequeListRow>>;
+    std::vector<ChequeListRow> rows;
+    if (order == ChequeListOrder::ByNumber) {
+        const Status read = TextSearch::readAcrossRanges(
+            TextSearch::numberPrefixRanges(prefix), offset, limit,
+            [this](const TextSearch::NumberRange& r) { return countNumbers(r.low, r.high); },
+            [this, &rows](const TextSearch::NumberRange& r, qint64 from, qint64 most) -> Result<qint64> {
+                Statement st = db_.prepare(
+                    "SELECT Chq_No, Pay_To, Bank_Name FROM Cheque WHERE Chq_No BETWEEN ?1 AND ?2 "
+                    "ORDER BY Chq_No, Pay_To, Bank_Name LIMIT ?3 OFFSET ?4");
+                st.bind(1, r.low).bind(2, r.high).bind(3, most).bind(4, from);
+                const size_t before = rows.size();
+                if (Status s = readListRows(st, rows); !s)
+                    return Result<qint64>::failure(s.error());
+                return qint64(rows.size() - before);
+            });
+        if (!read)
+            return R::failure(read.error());
+        return rows;
+    }
+    const TextOrder text = textOrder(order);
+    QByteArray sql = ListColumns;
+    if (!prefix.isEmpty())
+        sql += "WHERE " + TextSearch::prefixCondition(text.column, 1);
+    sql += QByteArray(text.orderBy) + " LIMIT ?2 OFFSET ?3";
+    Statement st = db_.prepare(sql.constData());
+    if (!prefix.isEmpty())
+        st.bind(1, prefix);
+    st.bind(2, limit).bind(3, offset);
+    if (Status s = readListRows(st, rows); !s)
+        return R::failure(s.error());
+    return rows;
+}
+
+Result<QStringList> ChequeStore::payees()
+{
+    Statement st = db_.prepare("SELECT DISTINCT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To");
+    QStringList result;
+    while (st.next())
+        result << st.text(0);
+    if (st.failed())
+        return Result<QStringList>::failure(st.error());
+    return result;
+}

@@ -36,6 +36,16 @@ struct Cheque {
     bool operator==(const Cheque&) const = default;
 };
 
+// The cheque list's orders; each is served by an index that already holds its rows in order.
+enum class ChequeListOrder { ByNumber, ByPayee, ByBank };
+
+// A row of the cheque list.
+struct ChequeListRow {
+    qint64 number = 0;
+    QString payTo;
+    QString bankName;
+};
+
 // Columns that may serve as a completion source.
 enum class ChequeTextColumn { PayTo };
 
@@ -100,7 +110,19 @@ public:
     Result<QStringList> payeeOfEveryCheque();
     // ---- end register reports ----
 
+    // How many cheques the list shows in the order for a typed prefix: numbers begin with it
+    // as text ("1" finds 1, 10, 15, 100), payees and banks without regard to case.
+    Result<qint64> listCount(ChequeListOrder order, const QString& prefix);
+    // Rows offset to offset + limit - 1 of that list. Numbers order as numbers; rows equal in
+    // the ordering column follow the number, then the payee and the bank, so pages never
+    // overlap.
+    Result<std::vector<ChequeListRow>> listRows(ChequeListOrder order, const QString& prefix, qint64 offset,
+                                                qint64 limit);
+    // Every payee once, in order without regard to case.
+    Result<QStringList> payees();
+
 private:
+    Result<qint64> countNumbers(qint64 low, qint64 high);
     Database& db_;
 
     // ---- appended by safety: the conversion's bulk insert ----

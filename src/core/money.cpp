@@ -26,3 +26,13 @@ QString formatRupees(qint64 paise)
     return sign + QString::number(magnitude / 100) + QLatin1Char('.')
         + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
 }
+
+QString amountBoxText(qint64 paise)
+{
+    QString text = formatRupees(paise);
+    if (text.endsWith(QLatin1String(".00")))
+        text.chop(3);
+    else if (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    return text;
+}

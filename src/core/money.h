@@ -16,3 +16,7 @@ std::optional<qint64> parsePaise(const QString& amountText);
 
 // "1234.50" for 123450 paise.
 QString formatRupees(qint64 paise);
+
+// The shortest text that reads back as the amount, as the amount box shows it: "1234",
+// "1234.5", "1234.05".
+QString amountBoxText(qint64 paise);

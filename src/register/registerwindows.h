@@ -1,4 +1,8 @@
 #pragma once
+#include "core/chequestore.h"
+#include "widgets/editmode.h"
+
+#include <optional>
 
 class Workspace;
 
@@ -6,3 +10,6 @@ class Workspace;
 
 // Loads and shows the cheque list (frmChequeDetail).
 void openChequeList(Workspace& workspace);
+// Loads and shows the cheque entry window (frmCheque): a new cheque, or the cheque of a bank
+// and number to change or view (none: a blank list row, which shows no cheque).
+void openChequeEntry(Workspace& workspace, EditMode mode, std::optional<ChequeKey> cheque);

@@ -45,18 +45,24 @@ QPushButton* imageButton(const char* name, const QString& caption, QStyle::Stand
 
 } // namespace
 
-Result<GridCells> bankListCells(Database& db, int column, const QString& prefix)
+GridSource bankListSource(std::function<Database&()> db)
 {
-    auto rows = BankStore(db).search(column == 0 ? BankStore::Order::ByCode : BankStore::Order::ByName, prefix);
-    if (!rows)
-        return Result<GridCells>::failure(rows.error());
-    GridCells cells;
-    cells.reserve(rows->size() * 2);
-    for (const BankStore::Row& row : *rows) {
-        cells.push_back(QString::number(row.code));
-        cells.push_back(row.name);
-    }
-    return cells;
+    auto order = [](int column) { return column == 0 ? BankStore::Order::ByCode : BankStore::Order::ByName; };
+    return {
+        [db, order](int column, const QString& prefix) { return BankStore(db()).listCount(order(column), prefix); },
+        [db, order](int column, const QString& prefix, qint64 offset, int limit) -> Result<GridCells> {
+            auto rows = BankStore(db()).listRows(order(column), prefix, offset, limit);
+            if (!rows)
+                return Result<GridCells>::failure(rows.error());
+            GridCells cells;
+            cells.reserve(rows->size() * 2);
+            for (const BankStore::Row& row : *rows) {
+                cells.push_back(QString::number(row.code));
+                cells.push_back(row.name);
+            }
+            return cells;
+        },
+    };
 }
 
 BankListWindow::BankListWindow(Workspace& workspace) : ChildWindow(workspace)
@@ -75,7 +81,7 @@ BankListWindow::BankListWindow(Workspace& workspace) : ChildWindow(workspace)
     heading_->setAlignment(Qt::AlignCenter);
 
     grid_ = new ListGrid({QStringLiteral("Bank Code"), QStringLiteral("Bank Name")}, {1510, 6000},
-                         [this](int column, const QString& prefix) { return bankListCells(db(), column, prefix); });
+                         bankListSource([this]() -> Database& { return db(); }));
     grid_->setObjectName(QStringLiteral("Fl1"));
     grid_->setFixedSize(px(1510 + 6000 + 360), px(4200));
 

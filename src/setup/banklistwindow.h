@@ -7,8 +7,9 @@ class Database;
 class QLabel;
 class QPushButton;
 
-// The bank list's rows for a grid column (0: code, 1: name) and a typed prefix.
-Result<GridCells> bankListCells(Database& db, int column, const QString& prefix);
+// The bank list's rows for a grid column (0: code, 1: name) and a typed prefix, read a page at
+// a time from the database the function gives.
+GridSource bankListSource(std::function<Database&()> db);
 
 // frmBankDetail: the banks by code or name, for maintenance ("Bank" kind: the bank editor) or
 // to choose the bank whose cheque layout is set ("Cheque" kind: the layout window).

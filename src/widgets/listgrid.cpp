@@ -5,36 +5,61 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-ListGridModel::ListGridModel(QStringList headings, QObject* parent)
-    : QAbstractTableModel(parent), headings_(std::move(headings))
+#include <algorithm>
+#include <climits>
+
+namespace {
+constexpr size_t PagesKept = 8;
+} // namespace
+
+ListGridModel::ListGridModel(QStringList headings, GridSource source, QObject* parent)
+    : QAbstractTableModel(parent), headings_(std::move(headings)), source_(std::move(source))
 {
 }
 
-void ListGridModel::setCells(GridCells cells)
+Status ListGridModel::query(int column, const QString& prefix)
 {
-    const int columns = int(headings_.size());
-    const int newRows = int(cells.size()) / columns;
-    // Rows go or come while the kept rows still show their old texts, then every text changes
-    // at once: no reset, so the view keeps its current cell and scrolling state.
-    if (newRows > 0 && newRows < rows_) {
-        beginRemoveRows({}, newRows, rows_ - 1);
-        rows_ = newRows;
-        endRemoveRows();
-    } else if (newRows > rows_) {
-        beginInsertRows({}, rows_, newRows - 1);
-        rows_ = newRows;
-        endInsertRows();
+    const Result<qint64> count = source_.count(column, prefix);
+    // A reset rather than row moves: the grid restores its current cell itself, and a reset
+    // costs the same at ten rows and at a hundred thousand.
+    beginResetModel();
+    pages_.clear();
+    pageOrder_.clear();
+    column_ = column;
+    prefix_ = prefix;
+    matched_ = count ? int(std::clamp<qint64>(*count, 0, INT_MAX)) : 0;
+    if (matched_ > 0)
+        rows_ = matched_;
+    endResetModel();
+    return count ? Status() : Status::failure(count.error());
+}
+
+const GridCells& ListGridModel::page(int index) const
+{
+    if (auto it = pages_.find(index); it != pages_.end())
+        return it->second;
+    if (pageOrder_.size() >= PagesKept) {
+        pages_.erase(pageOrder_.front());
+        pageOrder_.pop_front();
     }
-    cells_ = std::move(cells);
-    Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, columns - 1), {Qt::DisplayRole});
+    Result<GridCells> read = source_.rows(column_, prefix_, qint64(index) * PageRows, PageRows);
+    if (!read) {
+        // Told once per page, after the paint that asked for it.
+        QMetaObject::invokeMethod(const_cast<ListGridModel*>(this), [this, error = read.error()] {
+            Q_EMIT const_cast<ListGridModel*>(this)->readFailed(error);
+        }, Qt::QueuedConnection);
+    }
+    pageOrder_.push_back(index);
+    return pages_[index] = read ? std::move(read.value()) : GridCells();
 }
 
 QString ListGridModel::text(int row, int column) const
 {
-    const qsizetype at = qsizetype(row) * headings_.size() + column;
-    if (row < 0 || column < 0 || column >= headings_.size() || at >= qsizetype(cells_.size()))
+    if (row < 0 || row >= matched_ || column < 0 || column >= headings_.size())
         return {};
-    return cells_[size_t(at)];
+    const GridCells& cells = page(row / PageRows);
+    const size_t at = size_t(row % PageRows) * size_t(headings_.size()) + size_t(column);
+    return at < cells.size() ? cells[at] : QString();
 }
 
 int ListGridModel::rowCount(const QModelIndex& parent) const
@@ -68,8 +93,8 @@ Qt::ItemFlags ListGridModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-ListGrid::ListGrid(const QStringList& headings, const QList<int>& widthsTwips, Query query, QWidget* parent)
-    : QTableView(parent), model_(new ListGridModel(headings, this)), query_(std::move(query))
+ListGrid::ListGrid(const QStringList& headings, const QList<int>& widthsTwips, GridSource source, QWidget* parent)
+    : QTableView(parent), model_(new ListGridModel(headings, std::move(source), this))
 {
     setModel(model_);
     setSelectionBehavior(SelectRows);
@@ -84,6 +109,7 @@ ListGrid::ListGrid(const QStringList& headings, const QList<int>& widthsTwips, Q
     horizontalHeader()->setHighlightSections(false);
     for (int i = 0; i < widthsTwips.size(); ++i)
         setColumnWidth(i, qRound(Units::twipsToPixels(widthsTwips[i], logicalDpiX())));
+    connect(model_, &ListGridModel::readFailed, this, &ListGrid::fillFailed);
     setCurrentCell(0, 0);
 }
 
@@ -92,6 +118,11 @@ void ListGrid::reload()
     sortColumn_ = 0;
     fill(0);
     setCurrentCell(0, 0);
+}
+
+void ListGrid::refresh()
+{
+    fill(currentIndex().isValid() ? currentIndex().column() : sortColumn_);
 }
 
 void ListGrid::setCurrentCell(int row, int column)
@@ -105,16 +136,11 @@ void ListGrid::fill(int column)
 {
     const int row = currentIndex().isValid() ? currentIndex().row() : 0;
     filling_ = true;
-    Result<GridCells> result = query_(column, search_);
-    if (result) {
-        model_->setCells(std::move(result.value()));
-    } else {
-        model_->setCells({});
-    }
+    const Status status = model_->query(column, search_);
     setCurrentCell(row, column);
     filling_ = false;
-    if (!result)
-        Q_EMIT fillFailed(result.error());
+    if (!status)
+        Q_EMIT fillFailed(status.error());
 }
 
 void ListGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -132,17 +158,9 @@ void ListGrid::searchAgain()
 {
     const int column = currentIndex().isValid() ? currentIndex().column() : sortColumn_;
     fill(column);
-    // The query has already filtered; the loop finds the first row when the search is empty,
-    // and leaves the last row current when nothing matches (blank rows).
-    const int rows = model_->rowCount();
-    int found = rows - 1;
-    for (int row = 0; row < rows; ++row) {
-        if (model_->text(row, column).startsWith(search_, Qt::CaseInsensitive)) {
-            found = row;
-            break;
-        }
-    }
-    setCurrentCell(found, column);
+    // The query has already filtered, so its first row is the first match; with no match the
+    // last of the blank rows stays current.
+    setCurrentCell(model_->hasRows() ? 0 : model_->rowCount() - 1, column);
     setFocus();
 }
 

@@ -14,25 +14,41 @@ namespace {
 // counts how often it is asked.
 struct FakeStore {
     QList<QStringList> rows;
-    QList<QPair<int, QString>> asked;
+    QList<QPair<int, QString>> asked;  // the counts: one per query
+    int rowsRead = 0;
     bool failing = false;
 
-    Result<GridCells> query(int column, const QString& prefix)
+    QList<QStringList> found(int column, const QString& prefix) const
     {
-        asked.append({column, prefix});
-        if (failing)
-            return Result<GridCells>::failure(QStringLiteral("disk I/O error"));
-        QList<QStringList> found;
+        QList<QStringList> result;
         for (const QStringList& row : rows)
             if (row[column].startsWith(prefix, Qt::CaseInsensitive))
-                found.append(row);
-        std::stable_sort(found.begin(), found.end(), [column](const QStringList& a, const QStringList& b) {
+                result.append(row);
+        std::stable_sort(result.begin(), result.end(), [column](const QStringList& a, const QStringList& b) {
             return a[column].compare(b[column], Qt::CaseInsensitive) < 0;
         });
-        GridCells cells;
-        for (const QStringList& row : found)
-            cells.insert(cells.end(), row.begin(), row.end());
-        return cells;
+        return result;
+    }
+    GridSource source()
+    {
+        return {
+            [this](int column, const QString& prefix) -> Result<qint64> {
+                asked.append({column, prefix});
+                if (failing)
+                    return Result<qint64>::failure(QStringLiteral("disk I/O error"));
+                return qint64(found(column, prefix).size());
+            },
+            [this](int column, const QString& prefix, qint64 offset, int limit) -> Result<GridCells> {
+                if (failing)
+                    return Result<GridCells>::failure(QStringLiteral("disk I/O error"));
+                GridCells cells;
+                const QList<QStringList> all = found(column, prefix);
+                for (qint64 r = offset; r < qMin<qint64>(all.size(), offset + limit); ++r)
+                    cells.insert(cells.end(), all[r].begin(), all[r].end());
+                rowsRead += int(cells.size() / 3);
+                return cells;
+            },
+        };
     }
 };
 
@@ -51,8 +67,7 @@ FakeStore chequeStore()
 
 struct Grid {
     explicit Grid(FakeStore& store)
-        : view({"Cheque No", "Party Name", "Bank Name"}, {1510, 3000, 3000},
-               [&store](int column, const QString& prefix) { return store.query(column, prefix); })
+        : view({"Cheque No", "Party Name", "Bank Name"}, {1510, 3000, 3000}, store.source())
     {
         view.reload();
     }
@@ -74,21 +89,28 @@ class TestListGrid : public QObject {
 private Q_SLOTS:
     void modelKeepsItsRowsWhenAResultIsEmpty()
     {
-        ListGridModel model({"A", "B"});
+        FakeStore store;
+        store.rows = {{"1", "x", "a"}, {"2", "y", "a"}, {"3", "z", "b"}};
+        ListGridModel model({"A", "B", "C"}, store.source());
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 1);  // a new grid shows one empty row
-        model.setCells({"1", "x", "2", "y", "3", "z"});
+        QVERIFY(model.query(0, {}));
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.data(model.index(2, 1)).toString(), QStringLiteral("z"));
-        model.setCells({"4", "w"});
+        QVERIFY(model.query(0, QStringLiteral("2")));
         QCOMPARE(model.rowCount(), 1);
-        model.setCells({"1", "x", "2", "y", "3", "z"});
-        model.setCells({});
+        QVERIFY(model.query(0, {}));
+        QVERIFY(model.query(0, QStringLiteral("9")));  // nothing found: the rows stay, blank
         QCOMPARE(model.rowCount(), 3);
+        QVERIFY(!model.hasRows());
         QCOMPARE(model.text(0, 0), QString());
         QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("B"));
         QCOMPARE(model.text(7, 0), QString());
-        QCOMPARE(model.text(0, 2), QString());
+        QCOMPARE(model.text(0, 3), QString());
+        store.failing = true;
+        QVERIFY(!model.query(0, {}));
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.text(1, 1), QString());
     }
 
     void typedSearch_data()
@@ -197,18 +219,42 @@ private Q_SLOTS:
         QCOMPARE(grid.column(0), (QStringList{"", "", "", "", ""}));
     }
 
-    void showsEveryRowOfALargeResult()
+    void showsEveryRowOfALargeResultReadingOnlyWhatItShows()
     {
-        FakeStore store;
-        Grid grid(store);
-        GridCells cells;
         const int rows = 300000;
-        for (int i = 0; i < rows; ++i)
-            cells.insert(cells.end(), {QString::number(i), QStringLiteral("Payee"), QStringLiteral("Bank")});
-        auto* model = qobject_cast<ListGridModel*>(grid.view.model());
-        model->setCells(std::move(cells));
-        QCOMPARE(grid.view.rowCount(), rows);
-        QCOMPARE(grid.view.text(rows - 1, 0), QString::number(rows - 1));
+        int read = 0;
+        GridSource numbers{
+            [](int, const QString&) -> Result<qint64> { return qint64(rows); },
+            [&read](int, const QString&, qint64 offset, int limit) -> Result<GridCells> {
+                GridCells cells;
+                for (qint64 r = offset; r < qMin<qint64>(rows, offset + limit); ++r)
+                    cells.insert(cells.end(), {QString::number(r), QStringLiteral("Payee"), QStringLiteral("Bank")});
+                read += limit;
+                return cells;
+            },
+        };
+        ListGrid grid({"Cheque No", "Party Name", "Bank Name"}, {1510, 3000, 3000}, numbers);
+        grid.resize(400, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.reload();
+        QCOMPARE(grid.rowCount(), rows);
+        QCOMPARE(grid.text(rows - 1, 0), QString::number(rows - 1));
+        grid.setCurrentCell(rows / 2, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.selectedText(0), QString::number(rows / 2));
+        QVERIFY2(read <= 8 * ListGridModel::PageRows, qPrintable(QString::number(read)));
+    }
+
+    void failedPageReadIsToldAndShowsBlank()
+    {
+        FakeStore store = chequeStore();
+        Grid grid(store);
+        QSignalSpy failed(&grid.view, &ListGrid::fillFailed);
+        grid.view.setCurrentCell(0, 1);  // a new query, its rows not read yet
+        store.failing = true;
+        QCOMPARE(grid.view.text(0, 1), QString());
+        QTRY_COMPARE(failed.size(), 1);
     }
 };
 
