@@ -105,7 +105,7 @@ void BankEditorWindow::onLoad()
     name_->setEnabled(!view);
     // A rename reaches only the bank that was opened.
     code_->setReadOnly(mode_ == EditMode::Modify);
-    (view ? static_cast<QWidget*>(ok_) : code_)->setFocus();
+    // The window opens in its first box the user can change: the name in Modify, OK in View.
 }
 
 void BankEditorWindow::refuse(const QString& text, QLineEdit* box)
