@@ -34,10 +34,11 @@ bool isReadOnly(const QWidget* widget)
     return false;
 }
 
-// The loaded working window that holds the keyboard focus, if any.
+// The loaded working window that holds the keyboard focus, if any; not when the focus is in a
+// dialog of its own (the font chooser), which is a window with its own accelerators.
 ChildWindow* workingWindowWithFocus()
 {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+    for (QWidget* w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget()) {
         if (auto* window = qobject_cast<ChildWindow*>(w))
             return window->isLoaded() ? window : nullptr;
     }
@@ -63,7 +64,8 @@ protected:
             return false;
         QAbstractButton* button = nullptr;
         for (QAbstractButton* candidate : window->findChildren<QAbstractButton*>()) {
-            if (candidate->isVisible() && candidate->isEnabled() && candidate->shortcut() == shortcut->key()) {
+            if (candidate->isVisible() && candidate->isEnabled() && candidate->window() == window->window()
+                && candidate->shortcut() == shortcut->key()) {
                 if (button)
                     return false;  // two buttons of the window share the letter: Qt cycles between them
                 button = candidate;
