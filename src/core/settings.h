@@ -7,7 +7,8 @@
 class QSettings;
 
 // The program's settings with their shipped values. Stored by QSettings in INI form
-// (on Linux ~/.config/Telquor/Cheque.conf); tests point it at a file of their own.
+// (on Linux ~/.config/Telquor/Cheque.ini: the INI form ends the name in .ini, not .conf);
+// tests point it at a file of their own.
 class Settings {
 public:
     enum Key {
@@ -31,7 +32,7 @@ public:
         KeyCount
     };
 
-    // The user's own settings file.
+    // The user's own settings file, ~/.config/Telquor/Cheque.ini on Linux.
     Settings();
     // A settings file of the caller's (tests, tools).
     explicit Settings(const QString& iniFile);

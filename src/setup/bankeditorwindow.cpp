@@ -107,7 +107,8 @@ void BankEditorWindow::onLoad()
     name_->setEnabled(!view);
     // A rename reaches only the bank that was opened.
     code_->setReadOnly(mode_ == EditMode::Modify);
-    (view ? static_cast<QWidget*>(ok_) : code_)->setFocus();
+    // No focus set here: the window opens in its first box the user can change, which is the
+    // name in Modify (the code is locked) and OK in View.
 }
 
 void BankEditorWindow::refuse(const QString& text, QLineEdit* box)

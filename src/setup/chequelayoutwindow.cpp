@@ -116,6 +116,7 @@ void ChequeLayoutWindow::buildControls()
             moveFocusOnEnter(box);
             box->installEventFilter(this);
             connect(box, &QLineEdit::textChanged, this, [this, item, left] { positionEdited(item, left); });
+            connect(box, &QLineEdit::textEdited, this, [this, item, left] { changedByUser_[left ? 0 : 1][item] = true; });
             (left ? leftBoxes_ : topBoxes_)[item] = box;
             grid->addWidget(box, row + 1, left ? 1 : 2);
         }
@@ -276,6 +277,8 @@ void ChequeLayoutWindow::clearBoxes()
     }
     for (auto& texts : handledTexts_)
         texts.fill(QString());
+    for (auto& changed : changedByUser_)
+        changed.fill(false);
     preview_->placeAtDesign();
     for (QLineEdit* box : bookBoxes_)
         box->clear();
@@ -355,6 +358,10 @@ void ChequeLayoutWindow::positionEdited(int item, bool left)
 
 void ChequeLayoutWindow::positionLeft(int item, bool left)
 {
+    // Tabbing past a box must not change it: an empty one (a position never stored) stays
+    // without value, where 0.00 would print the item at the leaf's corner.
+    if (!changedByUser_[left ? 0 : 1][item])
+        return;
     QLineEdit* box = (left ? leftBoxes_ : topBoxes_)[item];
     box->setText(Units::cmText(Units::leadingNumber(box->text()), left ? Units::Ties::ToEven : Units::Ties::AwayFromZero));
 }
@@ -369,6 +376,7 @@ void ChequeLayoutWindow::labelDropped(int item, double left, double top)
             text = QStringLiteral("0");  // the boxes' key filter would drop the minus sign
         box->setText(text);
     }
+    changedByUser_[0][item] = changedByUser_[1][item] = true;
 }
 
 void ChequeLayoutWindow::chooseFont(int button)

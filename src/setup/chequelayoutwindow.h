@@ -79,5 +79,7 @@ private:
     std::array<QString, FontItemCount> pendingFonts_{};
     // The Left (0) and Top (1) texts that last placed each label.
     std::array<std::array<QString, LayoutItemCount>, 2> handledTexts_{};
+    // The Left (0) and Top (1) boxes the user changed since the bank was shown.
+    std::array<std::array<bool, LayoutItemCount>, 2> changedByUser_{};
     int fontItem_ = -1;  // the item whose font the dialog is choosing
 };

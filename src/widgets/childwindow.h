@@ -9,6 +9,11 @@ class Workspace;
 // over the main window and locks the main window's menus and toolbar; unloading, whatever
 // closed it, lifts the lock. The object lives for the whole run, so its members keep their
 // values from one opening to the next.
+//
+// Keyboard, for every working window: Enter (or the keypad's Enter) on a focused push button
+// presses it, unless a control of the window takes Enter first; the window's own accelerators
+// (Alt and a button's underlined letter) win over the main window's menus while the focus is in
+// the window; and each loading starts with the focus in the first control the user can change.
 class ChildWindow : public QWidget {
     Q_OBJECT
 
@@ -23,14 +28,20 @@ public:
     QMdiSubWindow* subWindow() const { return subWindow_; }
 
 protected:
-    // Runs once per loading, after the window is placed and the menus are locked.
+    // Runs once per loading, after the window is placed and the menus are locked. The focus it
+    // sets is where the window opens; without one, the window opens in firstInput().
     virtual void onLoad() {}
     // Runs when the window unloads, before the menus are unlocked.
     virtual void onUnload() {}
 
+    // The first control in tab order that the user can change (enabled, shown, not read-only);
+    // when there is none, the first that takes the focus at all (OK of a window in View).
+    QWidget* firstInput() const;
+
     Workspace& workspace() const { return workspace_; }
     Database& db() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void centerChild();

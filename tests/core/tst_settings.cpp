@@ -4,7 +4,10 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 
 class TestSettings : public QObject {
@@ -51,6 +54,30 @@ private Q_SLOTS:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(!f.readAll().contains("new pass"));
+    }
+
+    // A setting written into the file the README names is the one the program uses.
+    void readmeNamesTheFileTheProgramReads()
+    {
+        QFile readme(QFINDTESTDATA("../../README.md"));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QRegularExpressionMatch named =
+            QRegularExpression(QStringLiteral("Settings live in `~/\\.config/([^`]+)`")).match(QString::fromUtf8(readme.readAll()));
+        QVERIFY(named.hasMatch());
+        // ~/.config: where a user's INI settings live on Linux when XDG_CONFIG_HOME is not set.
+        QTemporaryDir home;
+        const QString config = home.filePath(QStringLiteral(".config"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
+        const QString path = config + QLatin1Char('/') + named.captured(1);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        file.write("[Login]\nDefaultUserName=Written There\n");
+        file.close();
+
+        Settings settings;
+        QCOMPARE(settings.value(Settings::LoginDefaultUserName), QStringLiteral("Written There"));
+        QCOMPARE(settings.fileName(), path);
     }
 };
 

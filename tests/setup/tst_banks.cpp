@@ -532,6 +532,42 @@ private Q_SLOTS:
         QTRY_VERIFY(f.editorButton("Command1")->hasFocus());
     }
 
+    // By keyboard alone: the editor opens in the first box the user can change (the name in
+    // Modify, where the code is locked; OK in View), Enter moves on to OK and presses it.
+    void keyboardAlone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("typed");  // into the name box, at its end
+        QTest::addColumn<QStringList>("banks");
+        QTest::newRow("Add") << "cmdAdd" << "Text2" << "Canara Bank" << QStringList{"1 State Bank", "2 Canara Bank"};
+        QTest::newRow("Modify") << "cmdModify" << "Text1" << " of India" << QStringList{"1 State Bank of India"};
+        QTest::newRow("View") << "cmdView" << "Command1" << "" << QStringList{"1 State Bank"};
+    }
+    void keyboardAlone()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, focus);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, banks);
+        Fixture f;
+        f.addBank(1, QStringLiteral("State Bank"));
+        QVERIFY(QTest::qWaitForWindowActive(f.host->main.get()));
+        f.openEditor(qPrintable(button));
+        QTRY_VERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        while (QApplication::focusWidget() != f.editorButton("Command1")) {
+            if (QApplication::focusWidget() == f.nameBox())
+                QTest::keyClicks(f.nameBox(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(Messages::takeShown().isEmpty());
+        QVERIFY(!f.editor()->isLoaded());
+        QVERIFY(f.list()->isLoaded());
+        QCOMPARE(f.bankNames(), banks);
+    }
+
     void chequeKindHandsTheBankToTheLayoutWindow_data()
     {
         QTest::addColumn<QString>("button");

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 
@@ -692,6 +693,104 @@ private Q_SLOTS:
         f.control<QCheckBox>(QStringLiteral("Check2"))->setChecked(false);
         QVERIFY(!item("txtCompany_Name"));
         QVERIFY(!item("txtSign_by"));
+    }
+
+    // The window opens with the focus in its first box, so that a digit typed at once lands
+    // there; in View, where no box can change, on OK.
+    void opensInItsFirstBox_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Modify") << "Modify" << "Text1_0";
+        QTest::newRow("View") << "View" << "Command1_0";
+    }
+    void opensInItsFirstBox()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, focus);
+        Fixture f;
+        f.activate();
+        for (const QString& bank : {State, Andhra}) {  // the second opening starts afresh too
+            ChequeLayoutWindow* w = f.open(bank, qPrintable(mode));
+            QTRY_VERIFY(QApplication::focusWidget());
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+            f.box(QStringLiteral("Text3_1"))->setFocus();
+            w->unload();
+        }
+        f.open(State, qPrintable(mode));
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        QCOMPARE(f.left(ItemChequeType)->text(), mode == QLatin1String("Modify") ? "0.033" : "0.03");
+    }
+
+    // Leaving a position box the user did not change leaves it as it is: an empty one stays
+    // without value and OK stores none. A box the user emptied becomes 0.00 and stores 0.
+    void leavingPositionBoxes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");  // once Tab has left the box
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("empty, untouched") << "Text1_7" << "" << "" << QVariant();
+        QTest::newRow("empty, typed into and emptied") << "Text2_7" << "5\b" << "0.00" << QVariant(0.0);
+        QTest::newRow("stored, untouched") << "Text1_2" << "" << "2.60" << QVariant(1497.6);
+        QTest::newRow("stored, emptied") << "Text2_2" << "\b\b\b\b" << "0.00" << QVariant(0.0);
+    }
+    void leavingPositionBoxes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(QVariant, stored);
+        Fixture f;
+        f.activate();
+        ChequeLayoutWindow* w = f.open(State);
+        QLineEdit* box = f.box(name);
+        box->setFocus();
+        box->end(false);
+        for (QChar key : keys)
+            QTest::keyClick(box, key.toLatin1());
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(box->text(), shown);
+        auto* ok = f.control(QStringLiteral("Command1_0"));
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        QVERIFY(!w->isLoaded());
+        const ItemPosition at = f.stored(State).positions[name.right(1).toInt()];
+        const std::optional<double> value = name.startsWith(QLatin1String("Text1")) ? at.left : at.top;
+        QCOMPARE(value.has_value(), stored.isValid());
+        if (value)
+            QCOMPARE(*value, stored.toDouble());
+    }
+
+    // By keyboard alone: Tab from the first box through every control to OK, then Enter. The
+    // positions the bank never had (cheque number, second words line) stay without value.
+    void keyboardAloneKeepsMissingPositions()
+    {
+        Fixture f;
+        f.activate();
+        ChequeLayoutWindow* w = f.open(State);
+        QTRY_COMPARE(QApplication::focusWidget(), f.left(ItemChequeType));
+        QWidget* ok = f.control(QStringLiteral("Command1_0"));
+        QSet<QWidget*> passed;
+        for (int i = 0; i < 80 && !(QApplication::focusWidget() == ok && passed.contains(f.left(ItemAmountWords2)));
+             ++i) {
+            passed.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (int item : {ItemChequeNo, ItemAmountWords2}) {
+            QVERIFY(passed.contains(f.left(item)) && passed.contains(f.top(item)));
+            QCOMPARE(f.left(item)->text(), QString());
+            QCOMPARE(f.top(item)->text(), QString());
+        }
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!w->isLoaded());
+        const ChequeLayout layout = f.stored(State);
+        QCOMPARE(*layout.positions[ItemPayTo].left, 1497.6);
+        for (int item : {ItemChequeNo, ItemAmountWords2})
+            QVERIFY(!layout.positions[item].left && !layout.positions[item].top);
     }
 };
 

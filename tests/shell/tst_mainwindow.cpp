@@ -1,9 +1,12 @@
 // The main window: its menus and toolbar, the menu lock, Help, and the automatic backup on close.
 #include "core/backupfiles.h"
+#include "core/bankstore.h"
 #include "core/sizestore.h"
 #include "shell/aboutwindow.h"
 #include "shell/backupwindow.h"
 #include "shell/mainwindow.h"
+#include "setup/bankeditorwindow.h"
+#include "setup/banklistwindow.h"
 #include "widgets/messages.h"
 #include "widgets/workspace.h"
 #include "support/testsupport.h"
@@ -160,6 +163,39 @@ private Q_SLOTS:
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&s.main, &activate);
         QCOMPARE(s.enabled(), QList<bool>({true, true, true, false, true, true}));
+    }
+
+    // Alt+M in the bank list presses its Modify, although the Master menu is Alt+M too, both
+    // while the list's opening has the menu disabled and once the main window's activation has
+    // enabled it again.
+    void windowAcceleratorWinsOverTheMenu_data()
+    {
+        QTest::addColumn<bool>("menuEnabled");
+        QTest::newRow("Master disabled") << false;
+        QTest::newRow("Master enabled") << true;
+    }
+    void windowAcceleratorWinsOverTheMenu()
+    {
+        QFETCH(bool, menuEnabled);
+        TestWorkspace ws;
+        ws.createDatabase();
+        Shown s(ws);
+        QVERIFY(BankStore(ws.connection->db()).insert(defaultChequeLayout(1, QStringLiteral("State Bank"))));
+        s.action("mnuBank")->trigger();
+        BankListWindow* list = s.main.workspace().window<BankListWindow>();
+        QVERIFY(list->isLoaded());
+        if (menuEnabled) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(&s.main, &activate);
+        }
+        QCOMPARE(s.action("mnuMaster")->isEnabled(), menuEnabled);
+        QTRY_VERIFY(QApplication::focusWidget() && list->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+        auto* editor = s.main.workspace().window<BankEditorWindow>();
+        QTRY_VERIFY(editor->isLoaded());
+        QCOMPARE(editor->mode(), EditMode::Modify);
+        QCOMPARE(editor->requestedCode(), std::optional<qint64>(1));
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void helpStartsTheHelpProgram()

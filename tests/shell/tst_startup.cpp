@@ -149,19 +149,31 @@ private Q_SLOTS:
         QTRY_VERIFY(s.startup.splashWindow());
     }
 
+    // The login catches every Enter, the keypad's too, and moves on: Enter on a button does
+    // not press it, unlike in the working windows.
+    void enterMovesThroughTheWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
     void enterMovesThroughTheWindow()
     {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
         TestWorkspace ws;
         ws.createDatabase();
         Started s(ws, 60000);
         QVERIFY(QTest::qWaitForWindowActive(s.login));
         s.user->setFocus();
-        const char* order[] = {"txtPassword", "cmdLogin", "cmdCancel"};
+        const char* order[] = {"txtPassword", "cmdLogin", "cmdCancel", "txtLoginId"};
         for (const char* next : order) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
         }
         QVERIFY(!s.timer->isActive());  // Enter on the Login button did not press it
+        QVERIFY(Messages::takeShown().isEmpty());  // nor on Cancel: no question to quit
         QCOMPARE(s.user->text(), QStringLiteral("Admin"));
     }
 
