@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 QValidator::State CharFilter::validate(QString& input, int& pos) const
 {
     QString kept;
@@ -23,19 +25,39 @@ QValidator::State CharFilter::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
+bool CharFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    // A typed key the rule refuses is swallowed before the box sees it, so that it cannot
+    // replace a selection with nothing.
+    if (event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+        if (printable && std::none_of(text.begin(), text.end(), rule_))
+            return true;
+    }
+    return QValidator::eventFilter(watched, event);
+}
+
 void setNumericFilter(QLineEdit* box)
 {
-    box->setValidator(new CharFilter(isNumericKey, box));
+    auto* filter = new CharFilter(isNumericKey, box);
+    box->setValidator(filter);
+    box->installEventFilter(filter);
 }
 
 void setAlphaFilter(QLineEdit* box)
 {
-    box->setValidator(new CharFilter(isAlphaKey, box));
+    auto* filter = new CharFilter(isAlphaKey, box);
+    box->setValidator(filter);
+    box->installEventFilter(filter);
 }
 
 void setAlphaFilter(QComboBox* box)
 {
-    box->setValidator(new CharFilter(isAlphaKey, box));
+    auto* filter = new CharFilter(isAlphaKey, box);
+    box->setValidator(filter);
+    if (box->lineEdit())
+        box->lineEdit()->installEventFilter(filter);
 }
 
 namespace {

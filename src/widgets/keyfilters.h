@@ -5,12 +5,14 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// Drops every character a rule does not admit, whether typed or pasted.
+// Drops every character a rule does not admit, whether typed or pasted; as the box's event
+// filter it swallows a refused key before the box sees it.
 class CharFilter : public QValidator {
 public:
     using Rule = bool (*)(QChar);
     CharFilter(Rule rule, QObject* parent) : QValidator(parent), rule_(rule) {}
     State validate(QString& input, int& pos) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Rule rule_;

@@ -53,6 +53,19 @@ private Q_SLOTS:
         QCOMPARE(pastedBox.cursorPosition(), int(kept.size()));
     }
 
+    // A letter typed into a selected number is dropped without deleting the number.
+    void aRefusedKeyKeepsTheSelectedText()
+    {
+        QLineEdit box;
+        setNumericFilter(&box);
+        box.setText(QStringLiteral("100001"));
+        box.selectAll();
+        QTest::keyClick(&box, 'R');
+        QCOMPARE(box.text(), QStringLiteral("100001"));
+        QTest::keyClick(&box, '7');  // an admitted key still replaces the selection
+        QCOMPARE(box.text(), QStringLiteral("7"));
+    }
+
     void enterMovesToTheNextField()
     {
         QWidget window;
