@@ -42,14 +42,14 @@ ReportItem sum(const char* name, QRectF rect, const char* column, const QFont& f
     return item;
 }
 
-ReportItem hline(const char* name, double y, double from, double to)
+ReportItem hline(const char* name, double y, double from, double to, LineAnchor anchor = LineAnchor::Top)
 {
-    return ReportItem::line(QLatin1String(name), {from, y}, {to, y});
+    return ReportItem::line(QLatin1String(name), {from, y}, {to, y}, anchor);
 }
 
-ReportItem vline(const char* name, double x, double top, double bottom)
+ReportItem vline(const char* name, double x, double top, double bottom, LineAnchor anchor = LineAnchor::Top)
 {
-    return ReportItem::line(QLatin1String(name), {x, top}, {x, bottom});
+    return ReportItem::line(QLatin1String(name), {x, top}, {x, bottom}, anchor);
 }
 
 } // namespace
@@ -106,7 +106,8 @@ Report registerReport(const QString& title, const QDate& today, const QLocale& l
                                  Qt::AlignLeft, true));
     detail.items.push_back(field("txtAmount", {8640, 0, 2016, 240}, "Amount", plain, ValueFormat::Grouped2,
                                  Qt::AlignRight, true));
-    detail.items.push_back(hline("Line1", 288, 0, 10800));
+    // A wrapped payee or remark makes the row taller: its rule stays under it.
+    detail.items.push_back(hline("Line1", 288, 0, 10800, LineAnchor::Bottom));
 
     Band& footer = report.reportFooter;
     footer.height = 432;
@@ -156,9 +157,11 @@ Report payeeReport(const QString& payee, const QDate& from, const QDate& to, con
                                  Qt::AlignLeft, true));
     detail.items.push_back(field("Text4", {8784, 0, 1440, 240}, "Amount", text, ValueFormat::Plain, centred));
     detail.items.push_back(hline("RowTop", 0, 0, ruleEnd));
-    detail.items.push_back(hline("RowBottom", 288, 0, ruleEnd));
+    // A wrapped remark makes the row taller: its bottom rule stays under it and the grid's
+    // verticals reach down to that rule.
+    detail.items.push_back(hline("RowBottom", 288, 0, ruleEnd, LineAnchor::Bottom));
     for (double x : edges)
-        detail.items.push_back(vline("RowColumn", x, 0, 285));
+        detail.items.push_back(vline("RowColumn", x, 0, 285, LineAnchor::Stretch));
 
     report.pageFooter.height = 6;
 

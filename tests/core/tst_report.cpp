@@ -257,6 +257,58 @@ private Q_SLOTS:
         QVERIFY(!cut[1]->cut);
     }
 
+    // Lines under a growing box: a rule anchored to the band's bottom moves down by as much as the
+    // box grew, a stretching vertical (drawn either way) reaches down as far, the rest and an
+    // ungrown row keep the design places; the next row starts under the grown band.
+    void linesFollowGrownRow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("wrapped") << "Sri Venkateswara Engineering and Construction Works Private Limited" << true;
+        QTest::newRow("one line") << "Short" << false;
+    }
+    void linesFollowGrownRow()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wraps);
+        Report report;
+        report.locale = QLocale::c();
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(10);
+        Band& row = report.detail;
+        row.height = 288;
+        ReportItem box = ReportItem::field(QStringLiteral("box"), {100, 0, 2000, 240}, QStringLiteral("text"), font);
+        box.grows = true;
+        row.items.push_back(box);
+        row.items.push_back(ReportItem::line(QStringLiteral("top"), {0, 0}, {3000, 0}));
+        row.items.push_back(ReportItem::line(QStringLiteral("rule"), {0, 288}, {3000, 288}, LineAnchor::Bottom));
+        row.items.push_back(ReportItem::line(QStringLiteral("down"), {0, 0}, {0, 285}, LineAnchor::Stretch));
+        row.items.push_back(ReportItem::line(QStringLiteral("up"), {3000, 285}, {3000, 0}, LineAnchor::Stretch));
+        row.items.push_back(ReportItem::line(QStringLiteral("fixed"), {2100, 0}, {2100, 285}));
+        RowSet rows({QStringLiteral("text")});
+        rows.append({text});
+        rows.append({QStringLiteral("next")});
+        const ReportLayout layout = layoutReport(report, rows);
+        QCOMPARE(layout.pages.size(), 1u);
+        const ReportPage& page = layout.pages[0];
+        auto at = [&](const char* name) { return page.named(QLatin1String(name)).front()->rect; };
+
+        const QRectF grown = at("box");
+        QCOMPARE(grown.top(), 0.0);
+        const double growth = grown.height() - 240;
+        QCOMPARE(growth > 0, wraps);
+        QCOMPARE(at("top"), QRectF(QPointF(0, 0), QPointF(3000, 0)));
+        QCOMPARE(at("rule"), QRectF(QPointF(0, 288 + growth), QPointF(3000, 288 + growth)));
+        QCOMPARE(at("down"), QRectF(QPointF(0, 0), QPointF(0, 285 + growth)));
+        QCOMPARE(at("up"), QRectF(QPointF(3000, 285 + growth), QPointF(3000, 0)));
+        QCOMPARE(at("fixed"), QRectF(QPointF(2100, 0), QPointF(2100, 285)));
+        // The rule stays clear of the text: the space under the box is kept.
+        QCOMPARE(at("rule").top() - grown.bottom(), 288.0 - 240);
+        const auto boxes = page.named(QStringLiteral("box"));
+        QCOMPARE(boxes[1]->rect.top(), 288 + growth);
+        QCOMPARE(page.named(QStringLiteral("rule"))[1]->rect.top(), 2 * 288 + growth);
+    }
+
     void sumIsExact_data()
     {
         QTest::addColumn<QVariantList>("values");

@@ -249,6 +249,57 @@ private Q_SLOTS:
         QCOMPARE(last.named(QStringLiteral("SumColumn")).size(), 3u);
     }
 
+    // A payee or remark that wraps makes its row taller: the row's rule stays under the text
+    // and the payee grid's verticals reach down to it, and the next row starts below.
+    void wrappedRowKeepsItsRules_data()
+    {
+        QTest::addColumn<bool>("payee");
+        QTest::addColumn<QString>("payTo");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("wrapped");
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("vertical");  // empty: no grid
+        const QString longName = QStringLiteral("Sri Venkateswara Engineering and Construction Works Private Limited");
+        const QString longRemark = QStringLiteral("advance for the cement and steel of the second floor, block B");
+        QTest::newRow("register, long payee") << false << longName << "rent" << "txtPay_to" << "Line1" << "";
+        QTest::newRow("register, long remark") << false << "Payee" << longRemark << "txtRemark" << "Line1" << "";
+        QTest::newRow("payee, long remark") << true << "Payee" << longRemark << "txtRemark" << "RowBottom"
+                                            << "RowColumn";
+    }
+    void wrappedRowKeepsItsRules()
+    {
+        QFETCH(bool, payee);
+        QFETCH(QString, payTo);
+        QFETCH(QString, remark);
+        QFETCH(QString, wrapped);
+        QFETCH(QString, rule);
+        QFETCH(QString, vertical);
+        std::vector<Cheque> rows = cheques(2);
+        rows[0].payTo = payTo;
+        rows[0].remark = remark;
+        const Report report = payee ? payeeReport(QStringLiteral("Payee"), Today, Today, QLocale::c())
+                                    : registerReport(QStringLiteral("t"), Today, QLocale::c());
+        const ReportLayout layout = layoutReport(report, chequeReportRows(rows));
+        const ReportPage& page = layout.pages.front();
+        const PlacedItem* text = page.first(wrapped);
+        QVERIFY2(text->lines.size() >= 2, qPrintable(text->lines.join(QLatin1Char('|'))));
+        const auto rules = page.named(rule);
+        const auto numbers = page.named(payee ? QStringLiteral("Text3") : QStringLiteral("txtChq_No"));
+        QCOMPARE(rules.size(), 2u);
+        QVERIFY(rules[0]->rect.top() > text->rect.bottom());
+        QCOMPARE(numbers[1]->rect.top(), rules[0]->rect.top());  // both rows' rules at the design's 288
+        QCOMPARE(rules[1]->rect.top(), numbers[1]->rect.top() + 288);
+        if (vertical.isEmpty())
+            return;
+        const auto columns = page.named(vertical);
+        QCOMPARE(columns.size(), 12u);
+        for (size_t i = 0; i < 6; ++i) {
+            QCOMPARE(columns[i]->rect.top(), numbers[0]->rect.top());
+            QCOMPARE(columns[i]->rect.bottom(), rules[0]->rect.top() - 3);  // as the design leaves them
+            QCOMPARE(columns[i + 6]->rect.height(), 285.0);
+        }
+    }
+
     // The PDF of each report read back: the headings, a row and the total where the design puts
     // them (points from the paper's corner, within a point).
     void pdfs_data()

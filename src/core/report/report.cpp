@@ -23,12 +23,13 @@ ReportItem ReportItem::field(const QString& name, const QRectF& rect, const QStr
     return item;
 }
 
-ReportItem ReportItem::line(const QString& name, QPointF from, QPointF to)
+ReportItem ReportItem::line(const QString& name, QPointF from, QPointF to, LineAnchor anchor)
 {
     ReportItem item;
     item.kind = ItemKind::Line;
     item.name = name;
     item.rect = QRectF(from, to);
+    item.anchor = anchor;
     return item;
 }
 

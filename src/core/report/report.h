@@ -31,6 +31,14 @@ enum class TextSource {
     LongDate,  // the report's date in the locale's long form
 };
 
+// Where a line goes when growing boxes make its band taller than designed; the band grows by
+// as much as its most grown box.
+enum class LineAnchor {
+    Top,      // stays where it was designed
+    Bottom,   // moves down with the band's bottom, as a row's rule under wrapped text
+    Stretch,  // its upper end stays and its lower end moves down, as a grid's vertical rule
+};
+
 struct ReportItem {
     ItemKind kind = ItemKind::Text;
     QString name;  // the design's control name, so that tests and callers find an item
@@ -52,15 +60,18 @@ struct ReportItem {
     bool grows = false;
 
     double lineWidth = 15;  // twips, for lines
+    LineAnchor anchor = LineAnchor::Top;  // for lines
 
     static ReportItem literal(const QString& name, const QRectF& rect, const QString& text, const QFont& font);
     static ReportItem field(const QString& name, const QRectF& rect, const QString& column, const QFont& font,
                             ValueFormat format = ValueFormat::General);
-    static ReportItem line(const QString& name, QPointF from, QPointF to);
+    static ReportItem line(const QString& name, QPointF from, QPointF to, LineAnchor anchor = LineAnchor::Top);
 };
 
 struct Band {
-    double height = 0;  // design height in twips; grows to hold its items
+    // Design height in twips (a band reaches at least down to its lowest item); grows by as much
+    // as its most grown box grew, so the space under that box stays as designed.
+    double height = 0;
     std::vector<ReportItem> items;
     bool newPageAfter = false;  // detail: every row ends its page
 

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -199,7 +200,9 @@ QString Layouter::textOf(const ReportItem& item, int row)
 Layouter::Measured Layouter::measure(const Band& band, int row)
 {
     Measured m;
-    m.height = band.height;
+    double designHeight = band.height;
+    double growth = 0;
+    std::vector<std::pair<size_t, LineAnchor>> anchoredLines;  // placed item, anchor
     m.items.reserve(band.items.size());
     for (const ReportItem& item : band.items) {
         if (!item.visible)
@@ -211,7 +214,9 @@ Layouter::Measured Layouter::measure(const Band& band, int row)
         placed.colour = item.colour;
         if (item.kind == ItemKind::Line) {
             placed.lineWidth = item.lineWidth;
-            m.height = std::max(m.height, std::max(item.rect.top(), item.rect.bottom()));
+            designHeight = std::max(designHeight, std::max(item.rect.top(), item.rect.bottom()));
+            if (item.anchor != LineAnchor::Top)
+                anchoredLines.emplace_back(m.items.size(), item.anchor);
             m.items.push_back(std::move(placed));
             continue;
         }
@@ -224,12 +229,25 @@ Layouter::Measured Layouter::measure(const Band& band, int row)
             if (!placed.text.isEmpty())
                 placed.lines = wrapped(placed.text, tm, item.rect.width());
             placed.rect.setHeight(std::max(item.rect.height(), placed.lines.size() * tm.lineHeight));
+            growth = std::max(growth, placed.rect.height() - item.rect.height());
         } else if (!placed.text.isEmpty()) {
             placed.lines = QStringList{oneLine(placed.text)};
             placed.cut = tm.metrics.horizontalAdvance(placed.lines.front()) > item.rect.width();
         }
-        m.height = std::max(m.height, placed.rect.bottom());
+        designHeight = std::max(designHeight, item.rect.bottom());
         m.items.push_back(std::move(placed));
+    }
+    m.height = designHeight + growth;
+    if (growth > 0) {
+        for (const auto& [index, anchor] : anchoredLines) {
+            QRectF& ends = m.items[index].rect;  // the line's start at top-left, its end at bottom-right
+            if (anchor == LineAnchor::Bottom)
+                ends.translate(0, growth);
+            else if (ends.bottom() >= ends.top())
+                ends.setBottom(ends.bottom() + growth);
+            else  // drawn upwards: its start is the lower end
+                ends.setTop(ends.top() + growth);
+        }
     }
     return m;
 }
