@@ -4,6 +4,7 @@
 
 #include "core/amountwords.h"
 #include "core/bankstore.h"
+#include "core/changes.h"
 #include "core/completionsource.h"
 #include "core/connection.h"
 #include "core/money.h"
@@ -163,6 +164,7 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     connect(ok_, &QPushButton::clicked, this, [this] { save(); });
     connect(print_, &QPushButton::clicked, this, &ChequeEntryWindow::print);
     connect(cancel_, &QPushButton::clicked, this, &ChequeEntryWindow::cancel);
+    connect(&workspace.connection().changes(), &Changes::banksChanged, this, &ChequeEntryWindow::banksChanged);
     // Coming back to the window with the number cleared proposes the bank's next one again.
     connect(workspace.area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         if (active && active == subWindow() && isLoaded() && numberBox_->isEnabled()
@@ -215,12 +217,7 @@ void ChequeEntryWindow::onLoad()
     // Printing is there once the program has a cheque printer.
     print_->setEnabled(bool(workspace().printCheque));
 
-    bankBox_->clear();
-    const Result<QStringList> banks = BankStore(db()).names();
-    if (!banks)
-        Messages::warning(this, QStringLiteral("The banks could not be read.\n%1").arg(banks.error()));
-    else
-        bankBox_->addItems(*banks);
+    readBankNames();
     if (bankBox_->count() > 0) {
         bankBox_->setCurrentIndex(0);
         chooseBank();
@@ -236,6 +233,33 @@ void ChequeEntryWindow::onLoad()
     if (mode_ != EditMode::Add)
         loadCheque();
     (mode_ == EditMode::Add ? static_cast<QWidget*>(bankBox_) : static_cast<QWidget*>(typeBox_))->setFocus();
+}
+
+void ChequeEntryWindow::readBankNames()
+{
+    bankBox_->clear();
+    const Result<QStringList> banks = BankStore(db()).names();
+    if (!banks)
+        Messages::warning(this, QStringLiteral("The banks could not be read.\n%1").arg(banks.error()));
+    else
+        bankBox_->addItems(*banks);
+}
+
+void ChequeEntryWindow::banksChanged()
+{
+    if (!isLoaded())
+        return;  // the next loading reads the names
+    readBankNames();
+    const int at = bank_.isEmpty() ? -1 : bankBox_->findText(bank_, Qt::MatchFixedString);
+    bankBox_->setCurrentIndex(at);
+    // A loaded or saved cheque keeps its bank even when it is gone from the list: OK then
+    // refuses, rather than writing the cheque into another bank.
+    if (!bankBox_->isEnabled())
+        return;
+    // The chosen bank stays chosen; one renamed or deleted meanwhile leaves the box blank and
+    // the typed number as it is, so that OK asks for a bank.
+    bank_ = bankBox_->currentText();
+    frame_->setTitle(bank_);
 }
 
 void ChequeEntryWindow::loadCheque()

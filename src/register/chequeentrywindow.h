@@ -36,6 +36,8 @@ protected:
     void onLoad() override;
 
 private:
+    void readBankNames();
+    void banksChanged();
     void loadCheque();
     void chooseBank();
     void proposeNumber();
