@@ -483,10 +483,12 @@ private Q_SLOTS:
         f.openEntry("cmdAdd");
         QLineEdit* payee = f.payeeBox()->lineEdit();
         f.payeeBox()->setFocus();
-        QTest::keyClicks(payee, QStringLiteral("ram"));
+        // Keys go where the keyboard sends them: to the combo, which holds the focus.
+        QCOMPARE(focused(), f.payeeBox());
+        QTest::keyClicks(focused(), QStringLiteral("ram"));
         QCOMPARE(payee->text(), QStringLiteral("Ramesh"));  // completion still fills in
         QCOMPARE(payee->selectedText(), QStringLiteral("esh"));
-        QTest::keyClick(payee, Qt::Key_Delete);
+        QTest::keyClick(focused(), Qt::Key_Delete);
         QCOMPARE(payee->text(), QStringLiteral("Ram"));
         f.typeBox()->setCurrentIndex(0);
         f.amountBox()->setFocus();  // the payee box loses the focus
