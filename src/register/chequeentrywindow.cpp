@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -90,6 +91,7 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     payeeBox_->setView(payeeView);
     payeeBox_->setModel(payeeList_);
     new AutoComplete(payeeBox_, *payees_);
+    payeeBox_->installEventFilter(this);
 
     amountBox_ = named(new QLineEdit, "Text1_1");
     amountBox_->setMaxLength(AmountLength);
@@ -223,16 +225,50 @@ void ChequeEntryWindow::onLoad()
         chooseBank();
     }
 
-    const Result<QStringList> payees = ChequeStore(db()).payees();
-    if (!payees)
-        Messages::warning(this, QStringLiteral("The earlier payees could not be read.\n%1").arg(payees.error()));
-    payeeList_->setStringList(payees ? *payees : QStringList());
+    // The payees' list is read when the user first comes to the box: reading 20,000 of them
+    // would double the opening's time, and the completion reads the index on its own.
+    payeesRead_ = false;
+    payeeList_->setStringList({});
     payeeBox_->setCurrentIndex(-1);
     payeeBox_->clearEditText();
 
     if (mode_ != EditMode::Add)
         loadCheque();
     (mode_ == EditMode::Add ? static_cast<QWidget*>(bankBox_) : static_cast<QWidget*>(typeBox_))->setFocus();
+}
+
+void ChequeEntryWindow::readPayees()
+{
+    if (payeesRead_)
+        return;
+    payeesRead_ = true;
+    const Result<QStringList> payees = ChequeStore(db()).payees();
+    if (!payees) {
+        Messages::warning(this, QStringLiteral("The earlier payees could not be read.\n%1").arg(payees.error()));
+        return;
+    }
+    // A new list resets the box's edit line: what the user typed or the cheque brought stays.
+    QLineEdit* line = payeeBox_->lineEdit();
+    const QString text = line->text();
+    const int caret = line->cursorPosition();
+    const int selectionStart = line->selectionStart();
+    const int selectionLength = int(line->selectedText().size());
+    payeeList_->setStringList(*payees);
+    payeeBox_->setCurrentIndex(-1);
+    line->setText(text);
+    if (selectionLength > 0)
+        line->setSelection(selectionStart == caret ? selectionStart + selectionLength : selectionStart,
+                           selectionStart == caret ? -selectionLength : selectionLength);
+    else
+        line->setCursorPosition(caret);
+}
+
+bool ChequeEntryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The box takes the focus before any key or click reaches its list.
+    if (watched == payeeBox_ && event->type() == QEvent::FocusIn)
+        readPayees();
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void ChequeEntryWindow::readBankNames()

@@ -34,9 +34,11 @@ public:
 
 protected:
     void onLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void readBankNames();
+    void readPayees();
     void banksChanged();
     void loadCheque();
     void chooseBank();
@@ -56,6 +58,7 @@ private:
 
     std::unique_ptr<GroupList> payees_;
     QStringListModel* payeeList_;
+    bool payeesRead_ = false;
     QComboBox* bankBox_;
     QGroupBox* frame_;
     QComboBox* typeBox_;

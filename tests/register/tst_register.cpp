@@ -281,6 +281,10 @@ private Q_SLOTS:
         QCOMPARE(f.wordsBox()->text(), QStringLiteral("One Thousand Five Hundred and Fifty Paise  Only "));
         QVERIFY(!f.numberBox()->isEnabled());
         QVERIFY(!f.bankBox()->isEnabled());
+        // The earlier payees fill the box's list when the user comes to it; the payee stays.
+        f.payeeBox()->setFocus();
+        QCOMPARE(f.payeeBox()->count(), 2);
+        QCOMPARE(f.payeeBox()->currentText(), QStringLiteral("Mehta"));
 
         f.amountBox()->setText(QStringLiteral("99"));
         f.ok()->click();
