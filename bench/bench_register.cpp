@@ -1,6 +1,6 @@
 // The cheque register at 100,000 cheques and 20,000 payees: opening the cheque list, a typed
-// search in its payee column, opening the entry window in Add and in Modify; each beside the
-// raw queries that give the same rows.
+// search in its payee column, opening the entry window in Add and in Modify, the payee box's
+// list; each beside the raw queries that give the same rows.
 #include "core/bankstore.h"
 #include "core/chequestore.h"
 #include "register/chequeentrywindow.h"
@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 
 namespace {
@@ -179,14 +180,60 @@ void openEntry(benchmark::State& state, EditMode mode)
 void BM_OpenEntryAdd(benchmark::State& state) { openEntry(state, EditMode::Add); }
 void BM_OpenEntryModify(benchmark::State& state) { openEntry(state, EditMode::Modify); }
 
-// What the entry window reads when it opens: the banks, the next number, the payees, the cheque.
+// The first opening after the login: a fresh connection whose page cache holds nothing yet
+// (the file itself sits in the system's cache, as it does after the login's check).
+void BM_OpenEntryAddFirstAfterLogin(benchmark::State& state)
+{
+    Register& r = reg();
+    for (auto _ : state) {
+        state.PauseTiming();
+        r.ws.connection->close();
+        if (!r.ws.connection->open())
+            qFatal("reopen failed");
+        state.ResumeTiming();
+        openChequeEntry(r.workspace(), EditMode::Add, std::nullopt);
+        ChequeEntryWindow* entry = r.workspace().window<ChequeEntryWindow>();
+        entry->repaint();
+        state.PauseTiming();
+        entry->unload();
+        state.ResumeTiming();
+    }
+}
+
+// The payees' list, read when the focus first comes to the payee box of an opening.
+void BM_FirstFocusOnPayeeBox(benchmark::State& state)
+{
+    Register& r = reg();
+    for (auto _ : state) {
+        state.PauseTiming();
+        openChequeEntry(r.workspace(), EditMode::Add, std::nullopt);
+        ChequeEntryWindow* entry = r.workspace().window<ChequeEntryWindow>();
+        auto* payee = entry->findChild<QComboBox*>(QStringLiteral("Combo2_0"));
+        state.ResumeTiming();
+        payee->setFocus();
+        entry->repaint();
+        state.PauseTiming();
+        if (payee->count() != Payees)
+            qFatal("payees not read");
+        entry->unload();
+        state.ResumeTiming();
+    }
+}
+
+void BM_FirstFocusOnPayeeBox_RawQuery(benchmark::State& state)
+{
+    Register& r = reg();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChequeStore(r.db()).payees().value());
+}
+
+// What the entry window reads when it opens: the banks, the next number, the cheque.
 void BM_OpenEntry_RawQuery(benchmark::State& state)
 {
     Register& r = reg();
     for (auto _ : state) {
         benchmark::DoNotOptimize(BankStore(r.db()).names().value());
         benchmark::DoNotOptimize(ChequeStore(r.db()).nextChequeNo(QStringLiteral("Bank 01")).value());
-        benchmark::DoNotOptimize(ChequeStore(r.db()).payees().value());
         if (state.range(0))
             benchmark::DoNotOptimize(ChequeStore(r.db()).find(QStringLiteral("Bank 07"), 102500).value());
     }
@@ -201,6 +248,9 @@ BENCHMARK(BM_TypeThreeLettersInPayeeColumn_RawQuery)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_JumpToLastRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenEntryAdd)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenEntryModify)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenEntryAddFirstAfterLogin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFocusOnPayeeBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFocusOnPayeeBox_RawQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenEntry_RawQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

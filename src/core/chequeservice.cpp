@@ -108,8 +108,11 @@ ChequeSaveResult ChequeService::write(const ChequeEntry& entry, const ChequeKey*
         return failed(notSaved, bank.error());
     if (!bank.value())
         return refuse(ChequeField::Bank,
-                      QStringLiteral("The bank \"%1\" is no longer in the bank list: select the bank again.")
-                          .arg(cheque.bankName));
+                      loaded ? QStringLiteral("The bank \"%1\" was renamed or deleted while this cheque was open. "
+                                              "Nothing was saved: open the cheque again from the cheque list.")
+                                   .arg(cheque.bankName)
+                             : QStringLiteral("The bank \"%1\" is no longer in the bank list: select the bank again.")
+                                   .arg(cheque.bankName));
 
     ChequeStore cheques(db);
     const Result<bool> exists = cheques.exists(cheque.bankName, cheque.number);

@@ -4,6 +4,7 @@
 
 #include "core/amountwords.h"
 #include "core/bankstore.h"
+#include "core/changes.h"
 #include "core/completionsource.h"
 #include "core/connection.h"
 #include "core/money.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -89,6 +91,7 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     payeeBox_->setView(payeeView);
     payeeBox_->setModel(payeeList_);
     new AutoComplete(payeeBox_, *payees_);
+    payeeBox_->installEventFilter(this);
 
     amountBox_ = named(new QLineEdit, "Text1_1");
     amountBox_->setMaxLength(AmountLength);
@@ -163,6 +166,7 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     connect(ok_, &QPushButton::clicked, this, [this] { save(); });
     connect(print_, &QPushButton::clicked, this, &ChequeEntryWindow::print);
     connect(cancel_, &QPushButton::clicked, this, &ChequeEntryWindow::cancel);
+    connect(&workspace.connection().changes(), &Changes::banksChanged, this, &ChequeEntryWindow::banksChanged);
     // Coming back to the window with the number cleared proposes the bank's next one again.
     connect(workspace.area(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* active) {
         if (active && active == subWindow() && isLoaded() && numberBox_->isEnabled()
@@ -215,27 +219,83 @@ void ChequeEntryWindow::onLoad()
     // Printing is there once the program has a cheque printer.
     print_->setEnabled(bool(workspace().printCheque));
 
-    bankBox_->clear();
-    const Result<QStringList> banks = BankStore(db()).names();
-    if (!banks)
-        Messages::warning(this, QStringLiteral("The banks could not be read.\n%1").arg(banks.error()));
-    else
-        bankBox_->addItems(*banks);
+    readBankNames();
     if (bankBox_->count() > 0) {
         bankBox_->setCurrentIndex(0);
         chooseBank();
     }
 
-    const Result<QStringList> payees = ChequeStore(db()).payees();
-    if (!payees)
-        Messages::warning(this, QStringLiteral("The earlier payees could not be read.\n%1").arg(payees.error()));
-    payeeList_->setStringList(payees ? *payees : QStringList());
+    // The payees' list is read when the user first comes to the box: reading 20,000 of them
+    // would double the opening's time, and the completion reads the index on its own.
+    payeesRead_ = false;
+    payeeList_->setStringList({});
     payeeBox_->setCurrentIndex(-1);
     payeeBox_->clearEditText();
 
     if (mode_ != EditMode::Add)
         loadCheque();
     (mode_ == EditMode::Add ? static_cast<QWidget*>(bankBox_) : static_cast<QWidget*>(typeBox_))->setFocus();
+}
+
+void ChequeEntryWindow::readPayees()
+{
+    if (payeesRead_)
+        return;
+    payeesRead_ = true;
+    const Result<QStringList> payees = ChequeStore(db()).payees();
+    if (!payees) {
+        Messages::warning(this, QStringLiteral("The earlier payees could not be read.\n%1").arg(payees.error()));
+        return;
+    }
+    // A new list resets the box's edit line: what the user typed or the cheque brought stays.
+    QLineEdit* line = payeeBox_->lineEdit();
+    const QString text = line->text();
+    const int caret = line->cursorPosition();
+    const int selectionStart = line->selectionStart();
+    const int selectionLength = int(line->selectedText().size());
+    payeeList_->setStringList(*payees);
+    payeeBox_->setCurrentIndex(-1);
+    line->setText(text);
+    if (selectionLength > 0)
+        line->setSelection(selectionStart == caret ? selectionStart + selectionLength : selectionStart,
+                           selectionStart == caret ? -selectionLength : selectionLength);
+    else
+        line->setCursorPosition(caret);
+}
+
+bool ChequeEntryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The box takes the focus before any key or click reaches its list.
+    if (watched == payeeBox_ && event->type() == QEvent::FocusIn)
+        readPayees();
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void ChequeEntryWindow::readBankNames()
+{
+    bankBox_->clear();
+    const Result<QStringList> banks = BankStore(db()).names();
+    if (!banks)
+        Messages::warning(this, QStringLiteral("The banks could not be read.\n%1").arg(banks.error()));
+    else
+        bankBox_->addItems(*banks);
+}
+
+void ChequeEntryWindow::banksChanged()
+{
+    if (!isLoaded())
+        return;  // the next loading reads the names
+    readBankNames();
+    const int at = bank_.isEmpty() ? -1 : bankBox_->findText(bank_, Qt::MatchFixedString);
+    bankBox_->setCurrentIndex(at);
+    // A loaded or saved cheque keeps its bank even when it is gone from the list: OK then
+    // refuses, rather than writing the cheque into another bank.
+    if (!bankBox_->isEnabled())
+        return;
+    // The chosen bank stays chosen; one renamed or deleted meanwhile leaves the box blank and
+    // the typed number as it is, so that OK asks for a bank.
+    bank_ = bankBox_->currentText();
+    frame_->setTitle(bank_);
 }
 
 void ChequeEntryWindow::loadCheque()

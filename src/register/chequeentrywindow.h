@@ -34,8 +34,12 @@ public:
 
 protected:
     void onLoad() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void readBankNames();
+    void readPayees();
+    void banksChanged();
     void loadCheque();
     void chooseBank();
     void proposeNumber();
@@ -54,6 +58,7 @@ private:
 
     std::unique_ptr<GroupList> payees_;
     QStringListModel* payeeList_;
+    bool payeesRead_ = false;
     QComboBox* bankBox_;
     QGroupBox* frame_;
     QComboBox* typeBox_;

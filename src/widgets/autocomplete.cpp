@@ -50,6 +50,10 @@ AutoComplete::AutoComplete(QLineEdit* box, CompletionSource& source)
 AutoComplete::AutoComplete(QComboBox* box, CompletionSource& source)
     : AutoComplete(box->lineEdit(), source)
 {
+    // The keyboard's keys reach the combo, which hands them to its edit line without passing
+    // the line's event filters.
+    combo_ = box;
+    box->installEventFilter(this);
 }
 
 void AutoComplete::onEdited(const QString& text)
@@ -63,7 +67,7 @@ void AutoComplete::onEdited(const QString& text)
 
 bool AutoComplete::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == box_ && event->type() == QEvent::KeyPress)
+    if ((watched == box_ || (combo_ && watched == combo_)) && event->type() == QEvent::KeyPress)
         autoCompleteKeyDown(box_, static_cast<QKeyEvent*>(event)->key(), busy_);
     return false;
 }

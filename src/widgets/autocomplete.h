@@ -21,6 +21,7 @@ protected:
 private:
     void onEdited(const QString& text);
     QLineEdit* box_;
+    QComboBox* combo_ = nullptr;
     CompletionSource& source_;
     bool busy_ = false;
 };

@@ -1,5 +1,6 @@
 // The cheque list and the cheque entry window, driven through the real windows on a real
 // temporary database.
+#include "core/bankservice.h"
 #include "core/bankstore.h"
 #include "core/chequeservice.h"
 #include "core/chequestore.h"
@@ -280,6 +281,10 @@ private Q_SLOTS:
         QCOMPARE(f.wordsBox()->text(), QStringLiteral("One Thousand Five Hundred and Fifty Paise  Only "));
         QVERIFY(!f.numberBox()->isEnabled());
         QVERIFY(!f.bankBox()->isEnabled());
+        // The earlier payees fill the box's list when the user comes to it; the payee stays.
+        f.payeeBox()->setFocus();
+        QCOMPARE(f.payeeBox()->count(), 2);
+        QCOMPARE(f.payeeBox()->currentText(), QStringLiteral("Mehta"));
 
         f.amountBox()->setText(QStringLiteral("99"));
         f.ok()->click();
@@ -342,6 +347,54 @@ private Q_SLOTS:
                 QTest::keyClick(at, Qt::Key_Return);
         }
         QCOMPARE(visited, order);
+    }
+
+    void bankBoxFollowsBankChangesMadeElsewhere()
+    {
+        Fixture f;
+        f.addBank(1, QStringLiteral("Alpha Bank"));
+        f.addBank(2, State);
+        f.addCheque(State, 1001, QStringLiteral("Ramesh"));
+        BankService banks(*f.ws.connection);
+        auto bankNames = [&f] {
+            QStringList names;
+            for (int i = 0; i < f.bankBox()->count(); ++i)
+                names << f.bankBox()->itemText(i);
+            return names;
+        };
+
+        // Add: a new bank appears and the choice and the typed number stay.
+        f.openEntry("cmdAdd");
+        f.fillAdd();
+        f.numberBox()->setText(QStringLiteral("1007"));
+        QVERIFY(banks.addBank(QStringLiteral("3"), QStringLiteral("Canara Bank")));
+        QCOMPARE(bankNames(), (QStringList{"Alpha Bank", "Canara Bank", "State Bank"}));
+        QCOMPARE(f.bankBox()->currentText(), QStringLiteral("Alpha Bank"));
+        QCOMPARE(f.numberBox()->text(), QStringLiteral("1007"));
+        // The chosen bank renamed: no bank is chosen, and OK asks for one.
+        QVERIFY(banks.renameBank(1, QStringLiteral("Apex Bank")));
+        QCOMPARE(bankNames(), (QStringList{"Apex Bank", "Canara Bank", "State Bank"}));
+        QCOMPARE(f.bankBox()->currentIndex(), -1);
+        QCOMPARE(f.frameCaption(), QString());
+        f.ok()->click();
+        QCOMPARE(shownTexts(), QStringList{"Select Bank"});
+        QCOMPARE(focused(), f.bankBox());
+        QCOMPARE(f.storedCount(), 1);
+
+        // Modify: the loaded cheque's bank renamed meanwhile; OK refuses and writes nothing.
+        f.entry()->unload();
+        f.openEntry("cmdModify");
+        QCOMPARE(f.frameCaption(), State);
+        f.amountBox()->setText(QStringLiteral("99"));
+        QVERIFY(banks.renameBank(2, QStringLiteral("State Bank of India")));
+        QCOMPARE(f.bankBox()->currentIndex(), -1);
+        QCOMPARE(f.frameCaption(), State);
+        f.ok()->click();
+        const QStringList shown = shownTexts();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains(QStringLiteral("renamed or deleted")), qPrintable(shown[0]));
+        QVERIFY(f.ok()->isEnabled());
+        QCOMPARE(f.stored(QStringLiteral("State Bank of India"), 1001)->amountPaise, std::optional<qint64>(150050));
     }
 
     // ---- the entry window: saving ----
@@ -434,10 +487,12 @@ private Q_SLOTS:
         f.openEntry("cmdAdd");
         QLineEdit* payee = f.payeeBox()->lineEdit();
         f.payeeBox()->setFocus();
-        QTest::keyClicks(payee, QStringLiteral("ram"));
+        // Keys go where the keyboard sends them: to the combo, which holds the focus.
+        QCOMPARE(focused(), f.payeeBox());
+        QTest::keyClicks(focused(), QStringLiteral("ram"));
         QCOMPARE(payee->text(), QStringLiteral("Ramesh"));  // completion still fills in
         QCOMPARE(payee->selectedText(), QStringLiteral("esh"));
-        QTest::keyClick(payee, Qt::Key_Delete);
+        QTest::keyClick(focused(), Qt::Key_Delete);
         QCOMPARE(payee->text(), QStringLiteral("Ram"));
         f.typeBox()->setCurrentIndex(0);
         f.amountBox()->setFocus();  // the payee box loses the focus

@@ -164,6 +164,18 @@ private Q_SLOTS:
         QTest::keyClicks(combo.lineEdit(), QStringLiteral("Bh"));
         QCOMPARE(combo.currentText(), QStringLiteral("Bharat Steel"));
         QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("arat Steel"));
+
+        // The keyboard sends its keys to the combo, which holds the focus for its edit line.
+        combo.lineEdit()->clear();
+        combo.setFocus();
+        QTest::keyClicks(&combo, QStringLiteral("Bh"));
+        QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("arat Steel"));
+        QTest::keyClick(&combo, Qt::Key_Delete);
+        QCOMPARE(combo.currentText(), QStringLiteral("Bh"));
+        QTest::keyClick(&combo, Qt::Key_Backspace);  // Bh loses its h and completes again
+        QCOMPARE(combo.currentText(), QStringLiteral("Bharat Steel"));
+        QCOMPARE(combo.lineEdit()->selectedText(), QStringLiteral("harat Steel"));
+        QVERIFY(!complete.busy());
     }
 };
 
