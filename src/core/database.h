@@ -140,6 +140,12 @@ public:
             return Result<std::optional<qint64>>::failure(st.error());
         return std::optional<qint64>();
     }
+    // The answer of a count(*) query with values bound to ?1, ?2, ... in order.
+    template <class... Values>
+    Result<qint64> count(const char* sql, const Values&... values)
+    {
+        return integer(sql, values...).map([](std::optional<qint64> n) { return n.value_or(0); });
+    }
     // Runs SQL text without values, as one or more statements (not cached).
     Status exec(const char* sql);
 
