@@ -52,12 +52,6 @@ void bindUserColumns(Statement& st, const Cheque& c)
         .bind(10, c.remark);
 }
 
-Result<QStringList> readTexts(Statement st)
-{
-    return st.all([](const Statement& row) { return row.text(0); })
-        .map([](const std::vector<QString>& texts) { return QStringList(texts.begin(), texts.end()); });
-}
-
 } // namespace
 
 // ---- one cheque ----
@@ -163,12 +157,12 @@ Result<std::optional<QString>> ChequeStore::firstStartingWith(ChequeTextColumn c
 
 Result<QStringList> ChequeStore::payees()
 {
-    return readTexts(db_.prepare("SELECT DISTINCT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To"));
+    return db_.prepare("SELECT DISTINCT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To").texts();
 }
 
 Result<QStringList> ChequeStore::payeeOfEveryCheque()
 {
-    return readTexts(db_.prepare("SELECT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To"));
+    return db_.prepare("SELECT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To").texts();
 }
 
 // ---- the cheque list, read a page at a time ----

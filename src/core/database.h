@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -67,6 +68,14 @@ public:
         if (failed())
             return Result<decltype(rows)>::failure(error_);
         return rows;
+    }
+
+    // Every row's first column as text, in the query's order.
+    Result<QStringList> texts()
+    {
+        return all([](const Statement& row) { return row.text(0); }).map([](const std::vector<QString>& texts) {
+            return QStringList(texts.begin(), texts.end());
+        });
     }
 
     int columnCount() const;
