@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <QStyle>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// An image button: the style's standard picture beside the caption, named so tests find it.
+QPushButton* imageButton(const char* objectName, const QString& caption, QStyle::StandardPixmap icon,
+                         QWidget* parent = nullptr);
+
+// A window's centred bold heading, `larger` points above the window's text.
+QLabel* headingLabel(const char* objectName, const QString& text, int larger = 4);
