@@ -129,8 +129,9 @@ Result<bool> ChequeStore::Inserter::add(const Cheque& cheque)
 Result<qint64> ChequeStore::nextChequeNo(const QString& bankName)
 {
     using Range = std::pair<std::optional<qint64>, std::optional<qint64>>;
-    const auto range = db_.prepare("SELECT Chq_start, Chq_end FROM ChequeSetup WHERE Bank_Name = ?1", bankName)
-                           .first([](const Statement& st) { return Range(st.optInteger(0), st.optInteger(1)); });
+    // Left open until the numbers are read, so that both reads share one read of the file.
+    Statement book = db_.prepare("SELECT Chq_start, Chq_end FROM ChequeSetup WHERE Bank_Name = ?1", bankName);
+    const auto range = book.first([](const Statement& st) { return Range(st.optInteger(0), st.optInteger(1)); });
     if (!range)
         return Result<qint64>::failure(range.error());
     if (!range.value())
