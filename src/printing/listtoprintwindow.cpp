@@ -69,11 +69,7 @@ ListToPrintWindow::ListToPrintWindow(Workspace& workspace) : ChildWindow(workspa
     top->addSpacing(px(300));
     top->addWidget(showAll_);
     top->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(print_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
+    QHBoxLayout* buttons = centredRow({print_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);

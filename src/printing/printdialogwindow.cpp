@@ -46,11 +46,7 @@ PrintDialogWindow::PrintDialogWindow(Workspace& workspace) : ChildWindow(workspa
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(bank_);
     numberRow->addWidget(number_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
+    QHBoxLayout* buttons = centredRow({ok_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(numberRow);

@@ -31,11 +31,7 @@ ReportSelectionWindow::ReportSelectionWindow(Workspace& workspace, const QString
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
     connect(cancel_, &QPushButton::clicked, this, &ChildWindow::unload);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(print_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
+    QHBoxLayout* buttons = centredRow({print_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid_);
     layout->addSpacing(8);

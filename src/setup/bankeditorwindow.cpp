@@ -40,11 +40,7 @@ BankEditorWindow::BankEditorWindow(Workspace& workspace) : ChildWindow(workspace
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Bank Code"), code_);
     form->addRow(QStringLiteral("Bank Name"), name_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
+    QHBoxLayout* buttons = centredRow({ok_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);

@@ -1,5 +1,6 @@
 #include "windowparts.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,4 +22,14 @@ QLabel* headingLabel(const char* objectName, const QString& text, int larger)
     heading->setFont(font);
     heading->setAlignment(Qt::AlignCenter);
     return heading;
+}
+
+QHBoxLayout* centredRow(std::initializer_list<QWidget*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    row->addStretch();
+    return row;
 }

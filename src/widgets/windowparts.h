@@ -2,6 +2,9 @@
 #include <QString>
 #include <QStyle>
 
+#include <initializer_list>
+
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -12,3 +15,6 @@ QPushButton* imageButton(const char* objectName, const QString& caption, QStyle:
 
 // A window's centred bold heading, `larger` points above the window's text.
 QLabel* headingLabel(const char* objectName, const QString& text, int larger = 4);
+
+// The buttons side by side in the middle of their row.
+QHBoxLayout* centredRow(std::initializer_list<QWidget*> buttons);
