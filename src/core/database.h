@@ -71,12 +71,7 @@ public:
     }
 
     // Every row's first column as text, in the query's order.
-    Result<QStringList> texts()
-    {
-        return all([](const Statement& row) { return row.text(0); }).map([](const std::vector<QString>& texts) {
-            return QStringList(texts.begin(), texts.end());
-        });
-    }
+    Result<QStringList> texts();
 
     int columnCount() const;
     bool isNull(int column) const;
