@@ -2,10 +2,11 @@
 // completion, amount in words, opening the keyed file; a cheque lookup through the statement
 // cache against the raw query, and a listing of the register by page cache size.
 #include "core/amountwords.h"
-#include "core/bankstore.h"
 #include "core/chequestore.h"
 #include "core/connection.h"
 #include "support/testsupport.h"
+
+#include "benchdata.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,39 +23,13 @@ namespace {
 constexpr int Banks = 20;
 constexpr int ChequesPerBank = 10000;
 
-QString payee(int i)
-{
-    return QStringLiteral("%1%2 Traders %3").arg(QChar('A' + i % 26)).arg(QChar('a' + i / 26 % 26)).arg(i);
-}
-
 // One register, built once: 20 banks with 10,000 cheques each.
 QString registerFile()
 {
     static QTemporaryDir dir;
     static const QString path = [] {
         const QString file = dir.filePath(QStringLiteral("register.Orv"));
-        auto db = createChequeDatabase(file, "bench");
-        Transaction tx(*db);
-        for (int b = 0; b < Banks; ++b) {
-            ChequeLayout bank;
-            bank.code = b + 1;
-            bank.name = QStringLiteral("Bank %1").arg(b);
-            bank.chequeStart = 100000;
-            bank.chequeEnd = 100000 + ChequesPerBank * 2;
-            if (!BankStore(*db).insert(bank))
-                qFatal("bank insert failed");
-            for (int i = 0; i < ChequesPerBank; ++i) {
-                Cheque c;
-                c.bankName = bank.name;
-                c.number = 100000 + i;
-                c.payTo = payee(b * ChequesPerBank + i);
-                c.amountPaise = 12345;
-                if (!ChequeStore(*db).insert(c))
-                    qFatal("cheque insert failed");
-            }
-        }
-        if (!tx.commit())
-            qFatal("commit failed");
+        fillRegister(*createChequeDatabase(file, "bench"), Banks, ChequesPerBank);
         return file;
     }();
     return path;

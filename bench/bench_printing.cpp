@@ -12,6 +12,8 @@
 #include "support/printfixture.h"
 #include "support/testsupport.h"
 
+#include "benchdata.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -184,11 +186,5 @@ BENCHMARK(BM_RawQueryPrefix)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    initTestProgram();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    pickFixture.reset();
-    return 0;
+    return runWindowBenchmarks(argc, argv, [] { pickFixture.reset(); });
 }

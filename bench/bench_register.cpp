@@ -9,6 +9,8 @@
 #include "widgets/listgrid.h"
 #include "support/testsupport.h"
 
+#include "benchdata.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -255,11 +257,5 @@ BENCHMARK(BM_OpenEntry_RawQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    initTestProgram();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -1,13 +1,14 @@
 // The register reports on a register of 100,000 cheques (10 banks of 10,000): reading one bank's
 // register, laying it out and writing its PDF, beside a bare QPainter loop that draws the same
 // strings at the same places into a PDF; and filling the payee box with every cheque's payee.
-#include "core/bankstore.h"
 #include "core/chequestore.h"
 #include "core/report/reportlayout.h"
 #include "core/report/reportpainter.h"
 #include "printing/payeereportwindow.h"
 #include "printing/registerreports.h"
 #include "support/testsupport.h"
+
+#include "benchdata.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,26 +36,7 @@ TestWorkspace& workspace()
     static TestWorkspace* ws = [] {
         auto* w = new TestWorkspace;
         w->createDatabase();
-        Database& db = w->connect().db();
-        Transaction tx(db);
-        for (int b = 0; b < Banks; ++b) {
-            const QString bank = QStringLiteral("Bank %1").arg(b);
-            if (!BankStore(db).insert(defaultChequeLayout(b + 1, bank)))
-                qFatal("bank insert failed");
-            for (int i = 0; i < ChequesPerBank; ++i) {
-                Cheque c;
-                c.bankName = bank;
-                c.number = 100000 + i;
-                c.date = QDate(2024, 1, 1).addDays(i % 366);
-                c.payTo = QStringLiteral("%1%2 Traders %3").arg(QChar('A' + i % 26)).arg(QChar('a' + i / 26 % 26)).arg(i);
-                c.amountPaise = 1000 + 7 * i;
-                c.remark = i % 2 ? QStringLiteral("12") : QStringLiteral("office rent");
-                if (!ChequeStore(db).insert(c))
-                    qFatal("cheque insert failed");
-            }
-        }
-        if (!tx.commit())
-            qFatal("commit failed");
+        fillRegister(w->connect().db(), Banks, ChequesPerBank);
         return w;
     }();
     return *ws;
@@ -159,10 +141,5 @@ BENCHMARK(BM_PayeeBoxFill)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    initTestProgram();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

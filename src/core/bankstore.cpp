@@ -112,20 +112,9 @@ Result<std::vector<BankStore::Row>> BankStore::list(Order order, const QString& 
     return st.all(readRow);
 }
 
-Result<std::vector<BankStore::Row>> BankStore::search(Order order, const QString& prefix)
-{
-    if (order == Order::ByName || prefix.isEmpty())
-        return list(order, prefix);
-    static const QByteArray sql = "SELECT Bank_Code, Bank_Name FROM ChequeSetup WHERE "
-        + TextSearch::prefixCondition("CAST(Bank_Code AS TEXT)", 1) + " ORDER BY Bank_Code";
-    return db_.prepare(sql.constData(), prefix).all(readRow);
-}
-
 Result<QStringList> BankStore::names()
 {
-    return db_.prepare("SELECT Bank_Name FROM ChequeSetup ORDER BY Bank_Name")
-        .all([](const Statement& st) { return st.text(0); })
-        .map([](const std::vector<QString>& names) { return QStringList(names.begin(), names.end()); });
+    return db_.prepare("SELECT Bank_Name FROM ChequeSetup ORDER BY Bank_Name").texts();
 }
 
 Result<std::optional<ChequeLayout>> BankStore::findByCode(qint64 code)
@@ -147,16 +136,14 @@ Result<std::optional<qint64>> BankStore::maxCode()
 
 Result<bool> BankStore::nameTaken(const QString& name, std::optional<qint64> exceptCode)
 {
-    return db_
-        .integer("SELECT count(*) FROM ChequeSetup WHERE Bank_Name = ?1 AND (?2 IS NULL OR Bank_Code <> ?2)",
-                 name, exceptCode)
-        .map([](std::optional<qint64> n) { return n.value_or(0) > 0; });
+    return db_.count("SELECT count(*) FROM ChequeSetup WHERE Bank_Name = ?1 AND (?2 IS NULL OR Bank_Code <> ?2)", name,
+                     exceptCode)
+        .map([](qint64 n) { return n > 0; });
 }
 
 Result<bool> BankStore::codeTaken(qint64 code)
 {
-    return db_.integer("SELECT count(*) FROM ChequeSetup WHERE Bank_Code = ?1", code)
-        .map([](std::optional<qint64> n) { return n.value_or(0) > 0; });
+    return db_.count("SELECT count(*) FROM ChequeSetup WHERE Bank_Code = ?1", code).map([](qint64 n) { return n > 0; });
 }
 
 Status BankStore::insert(const ChequeLayout& layout)
@@ -211,40 +198,28 @@ Status BankStore::remove(qint64 code)
     return db_.run("DELETE FROM ChequeSetup WHERE Bank_Code = ?1", code);
 }
 
-// ---- the bank list read a page at a time (register work) ----
+// ---- the bank list, read a page at a time ----
 
 namespace {
 
 Result<qint64> countCodes(Database& db, const TextSearch::NumberRange& r)
 {
-    Statement st = db.prepare("SELECT count(*) FROM ChequeSetup WHERE Bank_Code BETWEEN ?1 AND ?2");
-    st.bind(1, r.low).bind(2, r.high);
-    if (!st.next())
-        return Result<qint64>::failure(st.error());
-    return st.integer(0);
+    return db.count("SELECT count(*) FROM ChequeSetup WHERE Bank_Code BETWEEN ?1 AND ?2", r.low, r.high);
 }
 
 } // namespace
 
 Result<qint64> BankStore::listCount(Order order, const QString& prefix)
 {
-    if (prefix.isEmpty()) {
-        // Without a condition SQLite counts the smallest index's entries without reading rows.
-        Statement st = db_.prepare("SELECT count(*) FROM ChequeSetup");
-        if (!st.next())
-            return Result<qint64>::failure(st.error());
-        return st.integer(0);
-    }
+    // Without a condition SQLite counts the smallest index's entries without reading rows.
+    if (prefix.isEmpty())
+        return db_.count("SELECT count(*) FROM ChequeSetup");
     if (order == Order::ByCode)
         return TextSearch::countAcrossRanges(TextSearch::numberPrefixRanges(prefix),
                                              [this](const TextSearch::NumberRange& r) { return countCodes(db_, r); });
     static const QByteArray byName =
         "SELECT count(*) FROM ChequeSetup WHERE " + TextSearch::prefixCondition("Bank_Name", 1);
-    Statement st = db_.prepare(byName.constData());
-    st.bind(1, prefix);
-    if (!st.next())
-        return Result<qint64>::failure(st.error());
-    return st.integer(0);
+    return db_.count(byName.constData(), prefix);
 }
 
 Result<std::vector<BankStore::Row>> BankStore::listRows(Order order, const QString& prefix, qint64 offset, qint64 limit)
@@ -266,10 +241,10 @@ Result<std::vector<BankStore::Row>> BankStore::listRows(Order order, const QStri
         TextSearch::numberPrefixRanges(prefix), offset, limit,
         [this](const TextSearch::NumberRange& r) { return countCodes(db_, r); },
         [this, &rows](const TextSearch::NumberRange& r, qint64 from, qint64 most) -> Result<qint64> {
-            Statement st = db_.prepare("SELECT Bank_Code, Bank_Name FROM ChequeSetup WHERE Bank_Code BETWEEN ?1 AND ?2 "
-                                       "ORDER BY Bank_Code LIMIT ?3 OFFSET ?4");
-            st.bind(1, r.low).bind(2, r.high).bind(3, most).bind(4, from);
-            R page = st.all(readRow);
+            R page = db_.prepare("SELECT Bank_Code, Bank_Name FROM ChequeSetup WHERE Bank_Code BETWEEN ?1 AND ?2 "
+                                 "ORDER BY Bank_Code LIMIT ?3 OFFSET ?4",
+                                 r.low, r.high, most, from)
+                         .all(readRow);
             if (!page)
                 return Result<qint64>::failure(page.error());
             rows.insert(rows.end(), page->begin(), page->end());

@@ -26,9 +26,6 @@ public:
     // Banks in code or name order; with a prefix, only names that begin with it (letter case
     // ignored; "%" and "_" are plain characters).
     Result<std::vector<Row>> list(Order order, const QString& namePrefix = {});
-    // Banks in code or name order whose value in that column begins with the prefix (the code
-    // read as its decimal text, so "1" finds 1, 10 and 11; names without regard to case).
-    Result<std::vector<Row>> search(Order order, const QString& prefix);
     // Every bank name, sorted without regard to case.
     Result<QStringList> names();
 
@@ -47,13 +44,12 @@ public:
     Status rename(qint64 code, const QString& newName);
     Status remove(qint64 code);
 
-    // ---- the bank list read a page at a time (register work) ----
+    // ---- the bank list, read a page at a time ----
     // How many banks the list shows in the order for a prefix: codes as their decimal text
     // ("1" finds 1, 10 and 11), names without regard to case.
     Result<qint64> listCount(Order order, const QString& prefix);
     // Rows offset to offset + limit - 1 of that list.
     Result<std::vector<Row>> listRows(Order order, const QString& prefix, qint64 offset, qint64 limit);
-    // ---- end of the bank list's pages ----
 
 private:
     Database& db_;

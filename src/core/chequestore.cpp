@@ -12,6 +12,31 @@ QString dateText(const QDate& date)
     return date.isValid() ? date.toString(QLatin1String(DateFormat)) : QString();
 }
 
+// A whole row's columns, in the order readCheque and Inserter bind; the bank comes first, so that
+// a select names it as Cheque.Bank_Name where the reports join ChequeSetup.
+#define COLUMNS_AFTER_BANK                                                                       \
+    "Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, amt1, amt2, Remark, Printed, ToPrint, Printno"
+#define SELECT_CHEQUE "SELECT Cheque.Bank_Name, " COLUMNS_AFTER_BANK " FROM Cheque "
+
+Cheque readCheque(const Statement& st)
+{
+    Cheque c;
+    c.bankName = st.text(0);
+    c.number = st.integer(1);
+    c.date = QDate::fromString(st.text(2), QLatin1String(DateFormat));
+    c.type = st.text(3);
+    c.payTo = st.text(4);
+    c.amountPaise = st.optInteger(5);
+    c.amountWords = st.text(6);
+    c.amt1 = st.text(7);
+    c.amt2 = st.text(8);
+    c.remark = st.text(9);
+    c.printed = st.integer(10) != 0;
+    c.toPrint = st.integer(11) != 0;
+    c.printNo = st.integer(12) != 0;
+    return c;
+}
+
 // Binds the columns the user edits as ?1 to ?10.
 void bindUserColumns(Statement& st, const Cheque& c)
 {
@@ -29,52 +54,23 @@ void bindUserColumns(Statement& st, const Cheque& c)
 
 } // namespace
 
+// ---- one cheque ----
+
 Result<std::optional<Cheque>> ChequeStore::find(const QString& bankName, qint64 number)
 {
-    Statement st = db_.prepare(
-        "SELECT Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, amt1, amt2, "
-        "Remark, Printed, ToPrint, Printno FROM Cheque WHERE Bank_Name = ?1 AND Chq_No = ?2");
-    st.bind(1, bankName).bind(2, number);
-    if (!st.next()) {
-        if (st.failed())
-            return Result<std::optional<Cheque>>::failure(st.error());
-        return std::optional<Cheque>();
-    }
-    Cheque c;
-    c.bankName = st.text(0);
-    c.number = st.integer(1);
-    c.date = QDate::fromString(st.text(2), QLatin1String(DateFormat));
-    auto optText = [&](int col) { return st.isNull(col) ? QString() : st.text(col); };
-    c.type = optText(3);
-    c.payTo = optText(4);
-    c.amountPaise = st.optInteger(5);
-    c.amountWords = optText(6);
-    c.amt1 = optText(7);
-    c.amt2 = optText(8);
-    c.remark = optText(9);
-    c.printed = st.integer(10) != 0;
-    c.toPrint = st.integer(11) != 0;
-    c.printNo = st.integer(12) != 0;
-    return std::optional<Cheque>(c);
+    return db_.prepare(SELECT_CHEQUE "WHERE Bank_Name = ?1 AND Chq_No = ?2", bankName, number)
+        .first(readCheque);
 }
 
 Result<bool> ChequeStore::exists(const QString& bankName, qint64 number)
 {
-    Statement st = db_.prepare("SELECT 1 FROM Cheque WHERE Bank_Name = ?1 AND Chq_No = ?2");
-    st.bind(1, bankName).bind(2, number);
-    const bool found = st.next();
-    if (st.failed())
-        return Result<bool>::failure(st.error());
-    return found;
+    return db_.integer("SELECT 1 FROM Cheque WHERE Bank_Name = ?1 AND Chq_No = ?2", bankName, number)
+        .map([](std::optional<qint64> found) { return found.has_value(); });
 }
 
 Result<qint64> ChequeStore::countForBank(const QString& bankName)
 {
-    Statement st = db_.prepare("SELECT count(*) FROM Cheque WHERE Bank_Name = ?1");
-    st.bind(1, bankName);
-    if (!st.next())
-        return Result<qint64>::failure(st.error());
-    return st.integer(0);
+    return db_.count("SELECT count(*) FROM Cheque WHERE Bank_Name = ?1", bankName);
 }
 
 Status ChequeStore::insert(const Cheque& cheque)
@@ -83,22 +79,7 @@ Status ChequeStore::insert(const Cheque& cheque)
         "INSERT INTO Cheque (Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, "
         "amt1, amt2, Remark) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     bindUserColumns(st, cheque);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
-}
-
-Status ChequeStore::insertWhole(const Cheque& cheque)
-{
-    Statement st = db_.prepare(
-        "INSERT INTO Cheque (Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, "
-        "amt1, amt2, Remark, Printed, ToPrint, Printno) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)");
-    bindUserColumns(st, cheque);
-    st.bind(11, cheque.printed).bind(12, cheque.toPrint).bind(13, cheque.printNo);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
+    return st.run();
 }
 
 Status ChequeStore::update(const QString& oldBank, qint64 oldNumber, const Cheque& cheque)
@@ -109,72 +90,28 @@ Status ChequeStore::update(const QString& oldBank, qint64 oldNumber, const Chequ
         "WHERE Bank_Name = ?11 AND Chq_No = ?12");
     bindUserColumns(st, cheque);
     st.bind(11, oldBank).bind(12, oldNumber);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
+    return st.run();
 }
 
 Status ChequeStore::remove(const QString& bankName, qint64 number)
 {
-    Statement st = db_.prepare("DELETE FROM Cheque WHERE Bank_Name = ?1 AND Chq_No = ?2");
-    st.bind(1, bankName).bind(2, number);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
+    return db_.run("DELETE FROM Cheque WHERE Bank_Name = ?1 AND Chq_No = ?2", bankName, number);
 }
 
 Status ChequeStore::renameBank(const QString& oldName, const QString& newName)
 {
-    Statement st = db_.prepare("UPDATE Cheque SET Bank_Name = ?2 WHERE Bank_Name = ?1");
-    st.bind(1, oldName).bind(2, newName);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
+    return db_.run("UPDATE Cheque SET Bank_Name = ?2 WHERE Bank_Name = ?1", oldName, newName);
 }
 
-Result<qint64> ChequeStore::nextChequeNo(const QString& bankName)
+Status ChequeStore::markPrinted(const QString& bankName, qint64 number)
 {
-    Statement range = db_.prepare("SELECT Chq_start, Chq_end FROM ChequeSetup WHERE Bank_Name = ?1");
-    range.bind(1, bankName);
-    if (!range.next()) {
-        if (range.failed())
-            return Result<qint64>::failure(range.error());
-        return Result<qint64>::failure(QStringLiteral("There is no bank \"%1\".").arg(bankName));
-    }
-    const auto start = range.optInteger(0);
-    const auto end = range.optInteger(1);
-    if (!start || !end)
-        return Result<qint64>::failure(
-            QStringLiteral("The cheque book range of bank \"%1\" is not set.").arg(bankName));
-
-    Statement used = db_.prepare(
-        "SELECT max(Chq_No) FROM Cheque WHERE Bank_Name = ?1 AND Chq_No >= ?2 AND Chq_No <= ?3");
-    used.bind(1, bankName).bind(2, *start).bind(3, *end);
-    if (!used.next())
-        return Result<qint64>::failure(used.error());
-    return used.isNull(0) ? *start : used.integer(0) + 1;
+    return db_.run("UPDATE Cheque SET Printed = 1, ToPrint = 0 WHERE Bank_Name = ?1 AND Chq_No = ?2", bankName,
+                   number);
 }
-
-Result<std::optional<QString>> ChequeStore::firstStartingWith(ChequeTextColumn column, const QString& prefix)
-{
-    Q_UNUSED(column);  // Pay_To is the one completion source so far
-    static const QByteArray sql = "SELECT Pay_To FROM Cheque WHERE " + TextSearch::prefixCondition("Pay_To", 1)
-        + " ORDER BY Pay_To LIMIT 1";
-    Statement st = db_.prepare(sql.constData());
-    st.bind(1, prefix);
-    if (st.next())
-        return std::optional<QString>(st.text(0));
-    if (st.failed())
-        return Result<std::optional<QString>>::failure(st.error());
-    return std::optional<QString>();
-}
-
-// ---- appended by safety: the conversion's bulk insert ----
 
 ChequeStore::Inserter::Inserter(Database& db)
     : db_(db),
-      st_(db.prepare("INSERT OR IGNORE INTO Cheque (Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, "
-                     "Amount_Words, amt1, amt2, Remark, Printed, ToPrint, Printno) "
+      st_(db.prepare("INSERT OR IGNORE INTO Cheque (Bank_Name, " COLUMNS_AFTER_BANK ") "
                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13)"))
 {
 }
@@ -184,176 +121,68 @@ Result<bool> ChequeStore::Inserter::add(const Cheque& cheque)
     st_.reset();
     bindUserColumns(st_, cheque);
     st_.bind(11, cheque.printed).bind(12, cheque.toPrint).bind(13, cheque.printNo);
-    if (!st_.exec())
-        return Result<bool>::failure(st_.error());
+    if (Status s = st_.run(); !s)
+        return Result<bool>::failure(s.error());
     return db_.changes() == 1;
 }
 
-// ---- end of the appended block ----
-
-// ---- printing: the print lists and the printed marks ----
-
-namespace {
-
-// The list columns; the date comes as a day number, which is far cheaper to read than its text.
-#define LIST_COLUMNS                                                                             \
-    "Chq_No, Pay_To, CAST(julianday(Chq_Date) + 0.5 AS INTEGER), Bank_Name, Amount, ToPrint "
-
-Result<std::vector<ChequeStore::ListRow>> readListRows(Statement& st)
+Result<qint64> ChequeStore::nextChequeNo(const QString& bankName)
 {
-    std::vector<ChequeStore::ListRow> rows;
-    while (st.next()) {
-        ChequeStore::ListRow& row = rows.emplace_back();
-        row.number = st.integer(0);
-        row.payTo = st.text(1);
-        if (const auto day = st.optInteger(2))
-            row.date = QDate::fromJulianDay(*day);
-        row.bankName = st.text(3);
-        row.amountPaise = st.optInteger(4);
-        row.toPrint = st.integer(5) != 0;
-    }
-    if (st.failed())
-        return Result<std::vector<ChequeStore::ListRow>>::failure(st.error());
-    return rows;
+    using Range = std::pair<std::optional<qint64>, std::optional<qint64>>;
+    // Left open until the numbers are read, so that both reads share one read of the file.
+    Statement book = db_.prepare("SELECT Chq_start, Chq_end FROM ChequeSetup WHERE Bank_Name = ?1", bankName);
+    const auto range = book.first([](const Statement& st) { return Range(st.optInteger(0), st.optInteger(1)); });
+    if (!range)
+        return Result<qint64>::failure(range.error());
+    if (!range.value())
+        return Result<qint64>::failure(QStringLiteral("There is no bank \"%1\".").arg(bankName));
+    const auto [start, end] = *range.value();
+    if (!start || !end)
+        return Result<qint64>::failure(
+            QStringLiteral("The cheque book range of bank \"%1\" is not set.").arg(bankName));
+
+    return db_.integer("SELECT max(Chq_No) FROM Cheque WHERE Bank_Name = ?1 AND Chq_No >= ?2 AND Chq_No <= ?3",
+                       bankName, *start, *end)
+        .map([start = *start](std::optional<qint64> used) { return used ? *used + 1 : start; });
 }
 
-} // namespace
+// ---- payees ----
 
-Result<std::vector<ChequeStore::ListRow>> ChequeStore::pickList(const QString& payToPrefix)
+Result<std::optional<QString>> ChequeStore::firstStartingWith(ChequeTextColumn column, const QString& prefix)
 {
-    if (payToPrefix.isEmpty()) {
-        Statement st = db_.prepare("SELECT " LIST_COLUMNS "FROM Cheque ORDER BY Chq_No, Bank_Name");
-        return readListRows(st);
-    }
-    static const QByteArray sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE "
-        + TextSearch::prefixCondition("Pay_To", 1) + " ORDER BY Chq_No, Bank_Name";
-    Statement st = db_.prepare(sql.constData());
-    st.bind(1, payToPrefix);
-    return readListRows(st);
+    Q_UNUSED(column);  // Pay_To is the one completion source so far
+    static const QByteArray sql = "SELECT Pay_To FROM Cheque WHERE " + TextSearch::prefixCondition("Pay_To", 1)
+        + " ORDER BY Pay_To LIMIT 1";
+    return db_.prepare(sql.constData(), prefix).first([](const Statement& st) { return st.text(0); });
 }
 
-Result<std::vector<ChequeStore::ListRow>> ChequeStore::printList(const QString& bankName, PrintListKind kind)
+Result<QStringList> ChequeStore::payees()
 {
-    const char* sql = nullptr;
-    switch (kind) {
-    case PrintListKind::Unprinted:
-        sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 AND Printed = 0 ORDER BY Chq_No";
-        break;
-    case PrintListKind::All:
-        sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 ORDER BY Chq_No";
-        break;
-    case PrintListKind::Queued:
-        sql = "SELECT " LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 AND ToPrint <> 0 ORDER BY Chq_No";
-        break;
-    }
-    Statement st = db_.prepare(sql);
-    st.bind(1, bankName);
-    return readListRows(st);
-}
-
-#undef LIST_COLUMNS
-
-Status ChequeStore::markPrinted(const QString& bankName, qint64 number)
-{
-    Statement st = db_.prepare("UPDATE Cheque SET Printed = 1, ToPrint = 0 WHERE Bank_Name = ?1 AND Chq_No = ?2");
-    st.bind(1, bankName).bind(2, number);
-    if (!st.exec())
-        return Status::failure(st.error());
-    return {};
-}
-
-// ---- printing: end ----
-
-// ---- register reports (reports helper) ----
-
-namespace {
-
-const char* const ReportColumns =
-    "SELECT Cheque.Bank_Name, Chq_No, Chq_Date, Chq_Type, Pay_To, Amount, Amount_Words, amt1, amt2, "
-    "Remark, Printed, ToPrint, Printno FROM Cheque ";
-
-// Reads every row of a statement made on ReportColumns.
-Result<std::vector<Cheque>> readCheques(Statement& st)
-{
-    std::vector<Cheque> rows;
-    auto optText = [&](int col) { return st.isNull(col) ? QString() : st.text(col); };
-    while (st.next()) {
-        Cheque c;
-        c.bankName = st.text(0);
-        c.number = st.integer(1);
-        c.date = QDate::fromString(optText(2), QLatin1String(DateFormat));
-        c.type = optText(3);
-        c.payTo = optText(4);
-        c.amountPaise = st.optInteger(5);
-        c.amountWords = optText(6);
-        c.amt1 = optText(7);
-        c.amt2 = optText(8);
-        c.remark = optText(9);
-        c.printed = st.integer(10) != 0;
-        c.toPrint = st.integer(11) != 0;
-        c.printNo = st.integer(12) != 0;
-        rows.push_back(std::move(c));
-    }
-    if (st.failed())
-        return Result<std::vector<Cheque>>::failure(st.error());
-    return rows;
-}
-
-} // namespace
-
-Result<std::vector<Cheque>> ChequeStore::listByNumber(const QString& bankName, qint64 from, qint64 to)
-{
-    static const QByteArray sql = QByteArray(ReportColumns)
-        + "INNER JOIN ChequeSetup ON Cheque.Bank_Name = ChequeSetup.Bank_Name "
-          "WHERE Cheque.Bank_Name = ?1 AND Chq_No >= ?2 AND Chq_No <= ?3 ORDER BY Chq_No";
-    Statement st = db_.prepare(sql.constData());
-    st.bind(1, bankName).bind(2, from).bind(3, to);
-    return readCheques(st);
-}
-
-Result<std::vector<Cheque>> ChequeStore::listByDate(const QString& bankName, const QDate& from, const QDate& to)
-{
-    // ISO dates compare as dates when compared as text.
-    static const QByteArray sql = QByteArray(ReportColumns)
-        + "INNER JOIN ChequeSetup ON Cheque.Bank_Name = ChequeSetup.Bank_Name "
-          "WHERE Cheque.Bank_Name = ?1 AND Chq_Date >= ?2 AND Chq_Date <= ?3 ORDER BY Chq_No";
-    Statement st = db_.prepare(sql.constData());
-    st.bind(1, bankName).bind(2, dateText(from)).bind(3, dateText(to));
-    return readCheques(st);
-}
-
-Result<std::vector<Cheque>> ChequeStore::listForPayee(const QString& payee, const QDate& from, const QDate& to)
-{
-    static const QByteArray sql = QByteArray(ReportColumns)
-        + "WHERE Pay_To = ?1 AND Chq_Date >= ?2 AND Chq_Date <= ?3 "
-          "ORDER BY Chq_Date, Cheque.Bank_Name, Chq_No";
-    Statement st = db_.prepare(sql.constData());
-    st.bind(1, payee).bind(2, dateText(from)).bind(3, dateText(to));
-    return readCheques(st);
+    return db_.prepare("SELECT DISTINCT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To").texts();
 }
 
 Result<QStringList> ChequeStore::payeeOfEveryCheque()
 {
-    Statement st = db_.prepare("SELECT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To");
-    QStringList payees;
-    while (st.next())
-        payees << st.text(0);
-    if (st.failed())
-        return Result<QStringList>::failure(st.error());
-    return payees;
+    return db_.prepare("SELECT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To").texts();
 }
 
-// ---- end register reports ----
+// ---- the cheque list, read a page at a time ----
 
 namespace {
 
-const char* const ListColumns = "SELECT Chq_No, Pay_To, Bank_Name FROM Cheque ";
-
-Status readListRows(Statement& st, std::vector<ChequeListRow>& rows)
+ChequeListRow readListRow(const Statement& st)
 {
-    while (st.next())
-        rows.push_back({st.integer(0), st.isNull(1) ? QString() : st.text(1), st.text(2)});
-    return st.failed() ? Status::failure(st.error()) : Status();
+    return {st.integer(0), st.text(1), st.text(2)};
+}
+
+// Appends the statement's rows; gives how many it read.
+Result<qint64> appendListRows(Statement st, std::vector<ChequeListRow>& rows)
+{
+    auto page = st.all(readListRow);
+    if (!page)
+        return Result<qint64>::failure(page.error());
+    rows.insert(rows.end(), page->begin(), page->end());
+    return qint64(page->size());
 }
 
 // The list's condition and order for a text column; the number column has its own ranges.
@@ -373,31 +202,19 @@ TextOrder textOrder(ChequeListOrder order)
 
 Result<qint64> ChequeStore::countNumbers(qint64 low, qint64 high)
 {
-    Statement st = db_.prepare("SELECT count(*) FROM Cheque WHERE Chq_No BETWEEN ?1 AND ?2");
-    st.bind(1, low).bind(2, high);
-    if (!st.next())
-        return Result<qint64>::failure(st.error());
-    return st.integer(0);
+    return db_.count("SELECT count(*) FROM Cheque WHERE Chq_No BETWEEN ?1 AND ?2", low, high);
 }
 
 Result<qint64> ChequeStore::listCount(ChequeListOrder order, const QString& prefix)
 {
-    if (prefix.isEmpty()) {
-        // Without a condition SQLite counts the smallest index's entries without reading rows.
-        Statement st = db_.prepare("SELECT count(*) FROM Cheque");
-        if (!st.next())
-            return Result<qint64>::failure(st.error());
-        return st.integer(0);
-    }
+    // Without a condition SQLite counts the smallest index's entries without reading rows.
+    if (prefix.isEmpty())
+        return db_.count("SELECT count(*) FROM Cheque");
     if (order == ChequeListOrder::ByNumber)
         return TextSearch::countAcrossRanges(TextSearch::numberPrefixRanges(prefix),
                                              [this](const TextSearch::NumberRange& r) { return countNumbers(r.low, r.high); });
     const QByteArray sql = "SELECT count(*) FROM Cheque WHERE " + TextSearch::prefixCondition(textOrder(order).column, 1);
-    Statement st = db_.prepare(sql.constData());
-    st.bind(1, prefix);
-    if (!st.next())
-        return Result<qint64>::failure(st.error());
-    return st.integer(0);
+    return db_.count(sql.constData(), prefix);
 }
 
 Result<std::vector<ChequeListRow>> ChequeStore::listRows(ChequeListOrder order, const QString& prefix,
@@ -409,22 +226,18 @@ Result<std::vector<ChequeListRow>> ChequeStore::listRows(ChequeListOrder order, 
         const Status read = TextSearch::readAcrossRanges(
             TextSearch::numberPrefixRanges(prefix), offset, limit,
             [this](const TextSearch::NumberRange& r) { return countNumbers(r.low, r.high); },
-            [this, &rows](const TextSearch::NumberRange& r, qint64 from, qint64 most) -> Result<qint64> {
-                Statement st = db_.prepare(
-                    "SELECT Chq_No, Pay_To, Bank_Name FROM Cheque WHERE Chq_No BETWEEN ?1 AND ?2 "
-                    "ORDER BY Chq_No, Pay_To, Bank_Name LIMIT ?3 OFFSET ?4");
-                st.bind(1, r.low).bind(2, r.high).bind(3, most).bind(4, from);
-                const size_t before = rows.size();
-                if (Status s = readListRows(st, rows); !s)
-                    return Result<qint64>::failure(s.error());
-                return qint64(rows.size() - before);
+            [this, &rows](const TextSearch::NumberRange& r, qint64 from, qint64 most) {
+                return appendListRows(db_.prepare("SELECT Chq_No, Pay_To, Bank_Name FROM Cheque WHERE Chq_No BETWEEN ?1 "
+                                                  "AND ?2 ORDER BY Chq_No, Pay_To, Bank_Name LIMIT ?3 OFFSET ?4",
+                                                  r.low, r.high, most, from),
+                                      rows);
             });
         if (!read)
             return R::failure(read.error());
         return rows;
     }
     const TextOrder text = textOrder(order);
-    QByteArray sql = ListColumns;
+    QByteArray sql = "SELECT Chq_No, Pay_To, Bank_Name FROM Cheque ";
     if (!prefix.isEmpty())
         sql += "WHERE " + TextSearch::prefixCondition(text.column, 1);
     sql += QByteArray(text.orderBy) + " LIMIT ?2 OFFSET ?3";
@@ -432,18 +245,85 @@ Result<std::vector<ChequeListRow>> ChequeStore::listRows(ChequeListOrder order, 
     if (!prefix.isEmpty())
         st.bind(1, prefix);
     st.bind(2, limit).bind(3, offset);
-    if (Status s = readListRows(st, rows); !s)
-        return R::failure(s.error());
+    if (auto read = appendListRows(std::move(st), rows); !read)
+        return R::failure(read.error());
     return rows;
 }
 
-Result<QStringList> ChequeStore::payees()
+// ---- the print lists ----
+
+namespace {
+
+// The date comes as a day number, which is far cheaper to read than its text.
+#define PRINT_LIST_COLUMNS "Chq_No, Pay_To, CAST(julianday(Chq_Date) + 0.5 AS INTEGER), Bank_Name, Amount, ToPrint "
+
+ChequeStore::ListRow readPrintListRow(const Statement& st)
 {
-    Statement st = db_.prepare("SELECT DISTINCT Pay_To FROM Cheque WHERE Pay_To IS NOT NULL ORDER BY Pay_To");
-    QStringList result;
-    while (st.next())
-        result << st.text(0);
-    if (st.failed())
-        return Result<QStringList>::failure(st.error());
-    return result;
+    ChequeStore::ListRow row;
+    row.number = st.integer(0);
+    row.payTo = st.text(1);
+    if (const auto day = st.optInteger(2))
+        row.date = QDate::fromJulianDay(*day);
+    row.bankName = st.text(3);
+    row.amountPaise = st.optInteger(4);
+    row.toPrint = st.integer(5) != 0;
+    return row;
+}
+
+} // namespace
+
+Result<std::vector<ChequeStore::ListRow>> ChequeStore::pickList(const QString& payToPrefix)
+{
+    if (payToPrefix.isEmpty())
+        return db_.prepare("SELECT " PRINT_LIST_COLUMNS "FROM Cheque ORDER BY Chq_No, Bank_Name").all(readPrintListRow);
+    static const QByteArray sql = "SELECT " PRINT_LIST_COLUMNS "FROM Cheque WHERE "
+        + TextSearch::prefixCondition("Pay_To", 1) + " ORDER BY Chq_No, Bank_Name";
+    return db_.prepare(sql.constData(), payToPrefix).all(readPrintListRow);
+}
+
+Result<std::vector<ChequeStore::ListRow>> ChequeStore::printList(const QString& bankName, PrintListKind kind)
+{
+    const char* sql = nullptr;
+    switch (kind) {
+    case PrintListKind::Unprinted:
+        sql = "SELECT " PRINT_LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 AND Printed = 0 ORDER BY Chq_No";
+        break;
+    case PrintListKind::All:
+        sql = "SELECT " PRINT_LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 ORDER BY Chq_No";
+        break;
+    case PrintListKind::Queued:
+        sql = "SELECT " PRINT_LIST_COLUMNS "FROM Cheque WHERE Bank_Name = ?1 AND ToPrint <> 0 ORDER BY Chq_No";
+        break;
+    }
+    return db_.prepare(sql, bankName).all(readPrintListRow);
+}
+
+// ---- the register reports ----
+
+// Only banks that are in ChequeSetup; the join's equality follows Bank_Name's NOCASE collation.
+#define REPORT_OF_BANK                                                                           \
+    SELECT_CHEQUE "INNER JOIN ChequeSetup ON Cheque.Bank_Name = ChequeSetup.Bank_Name WHERE Cheque.Bank_Name = ?1 "
+
+Result<std::vector<Cheque>> ChequeStore::listByNumber(const QString& bankName, qint64 from, qint64 to)
+{
+    return db_.prepare(REPORT_OF_BANK "AND Chq_No >= ?2 AND Chq_No <= ?3 ORDER BY Chq_No", bankName, from, to)
+        .all(readCheque);
+}
+
+Result<std::vector<Cheque>> ChequeStore::listByDate(const QString& bankName, const QDate& from, const QDate& to)
+{
+    // ISO dates compare as dates when compared as text.
+    return db_
+        .prepare(REPORT_OF_BANK "AND Chq_Date >= ?2 AND Chq_Date <= ?3 ORDER BY Chq_No", bankName, dateText(from),
+                 dateText(to))
+        .all(readCheque);
+}
+
+Result<std::vector<Cheque>> ChequeStore::listForPayee(const QString& payee, const QDate& from, const QDate& to)
+{
+    return db_
+        .prepare(SELECT_CHEQUE "WHERE Pay_To = ?1 AND Chq_Date >= ?2 AND Chq_Date <= ?3 "
+                 "ORDER BY Chq_Date, Bank_Name, Chq_No",
+                 payee, dateText(from), dateText(to))
+        .all(readCheque);
 }

@@ -54,29 +54,58 @@ class ChequeStore {
 public:
     explicit ChequeStore(Database& db) : db_(db) {}
 
+    // ---- one cheque ----
     Result<std::optional<Cheque>> find(const QString& bankName, qint64 number);
     Result<bool> exists(const QString& bankName, qint64 number);
     Result<qint64> countForBank(const QString& bankName);
 
     // Adds a cheque; Printed, ToPrint and Printno take their column defaults.
     Status insert(const Cheque& cheque);
-    // Adds a cheque with every column as given, its flags included (rows of an old database).
-    Status insertWhole(const Cheque& cheque);
     // Rewrites the cheque found by its old bank and number with the user's columns.
     Status update(const QString& oldBank, qint64 oldNumber, const Cheque& cheque);
     Status remove(const QString& bankName, qint64 number);
     // Moves every cheque of a bank to its new name (part of a bank's rename).
     Status renameBank(const QString& oldName, const QString& newName);
+    // Marks one cheque printed and takes it off the print queue (part of a caller's transaction).
+    Status markPrinted(const QString& bankName, qint64 number);
+
+    // Adds whole cheques (every column as given, the flags included: rows of an old database)
+    // through one statement prepared once; a cheque whose bank and number are taken is not added.
+    class Inserter {
+    public:
+        explicit Inserter(Database& db);
+        // True when added, false when the bank and number were taken.
+        Result<bool> add(const Cheque& cheque);
+
+    private:
+        Database& db_;
+        Statement st_;
+    };
 
     // The next number of the bank's current book: the highest number used from Chq_start to
     // Chq_end plus one, or Chq_start when none is used. Fails when the bank or its range is
     // missing.
     Result<qint64> nextChequeNo(const QString& bankName);
 
+    // ---- payees ----
     // The first stored value (in order without regard to case) that begins with the prefix.
     Result<std::optional<QString>> firstStartingWith(ChequeTextColumn column, const QString& prefix);
+    // Every payee once, in order without regard to case.
+    Result<QStringList> payees();
+    // The payee of every cheque, once per cheque, sorted without regard to case.
+    Result<QStringList> payeeOfEveryCheque();
 
-    // ---- printing: the print lists and the printed marks ----
+    // ---- the cheque list, read a page at a time ----
+    // How many cheques the list shows in the order for a typed prefix: numbers begin with it
+    // as text ("1" finds 1, 10, 15, 100), payees and banks without regard to case.
+    Result<qint64> listCount(ChequeListOrder order, const QString& prefix);
+    // Rows offset to offset + limit - 1 of that list. Numbers order as numbers; rows equal in
+    // the ordering column follow the number, then the payee and the bank, so pages never
+    // overlap.
+    Result<std::vector<ChequeListRow>> listRows(ChequeListOrder order, const QString& prefix, qint64 offset,
+                                                qint64 limit);
+
+    // ---- the print lists ----
     // A cheque as the pick list and the list of cheques to print show it.
     struct ListRow {
         qint64 number = 0;
@@ -93,11 +122,8 @@ public:
     // A bank's cheques not yet printed, all of them, or those queued for printing; by number.
     enum class PrintListKind { Unprinted, All, Queued };
     Result<std::vector<ListRow>> printList(const QString& bankName, PrintListKind kind);
-    // Marks one cheque printed and takes it off the print queue (part of a caller's transaction).
-    Status markPrinted(const QString& bankName, qint64 number);
-    // ---- printing: end ----
 
-    // ---- register reports (reports helper) ----
+    // ---- the register reports ----
     // The bank's cheques numbered from `from` to `to`, both included, by cheque number. Only
     // cheques whose bank is in ChequeSetup (the bank name compared without regard to case).
     Result<std::vector<Cheque>> listByNumber(const QString& bankName, qint64 from, qint64 to);
@@ -106,38 +132,8 @@ public:
     // One payee's cheques of every bank dated from `from` to `to`, both days included, by date,
     // then bank and number.
     Result<std::vector<Cheque>> listForPayee(const QString& payee, const QDate& from, const QDate& to);
-    // The payee of every cheque, once per cheque, sorted without regard to case.
-    Result<QStringList> payeeOfEveryCheque();
-    // ---- end register reports ----
-
-    // How many cheques the list shows in the order for a typed prefix: numbers begin with it
-    // as text ("1" finds 1, 10, 15, 100), payees and banks without regard to case.
-    Result<qint64> listCount(ChequeListOrder order, const QString& prefix);
-    // Rows offset to offset + limit - 1 of that list. Numbers order as numbers; rows equal in
-    // the ordering column follow the number, then the payee and the bank, so pages never
-    // overlap.
-    Result<std::vector<ChequeListRow>> listRows(ChequeListOrder order, const QString& prefix, qint64 offset,
-                                                qint64 limit);
-    // Every payee once, in order without regard to case.
-    Result<QStringList> payees();
 
 private:
     Result<qint64> countNumbers(qint64 low, qint64 high);
     Database& db_;
-
-    // ---- appended by safety: the conversion's bulk insert ----
-public:
-    // Adds whole cheques (every column as given, the flags included) through one statement
-    // prepared once; a cheque whose bank and number are taken is not added.
-    class Inserter {
-    public:
-        explicit Inserter(Database& db);
-        // True when added, false when the bank and number were taken.
-        Result<bool> add(const Cheque& cheque);
-
-    private:
-        Database& db_;
-        Statement st_;
-    };
-    // ---- end of the appended block ----
 };

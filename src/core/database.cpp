@@ -101,6 +101,16 @@ void Statement::release()
     stmt_ = nullptr;
 }
 
+Result<QStringList> Statement::texts()
+{
+    QStringList rows;
+    while (next())
+        rows << text(0);
+    if (failed())
+        return Result<QStringList>::failure(error_);
+    return rows;
+}
+
 Statement& Statement::reset()
 {
     // A statement that never prepared keeps the reason.

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -68,6 +69,9 @@ public:
             return Result<decltype(rows)>::failure(error_);
         return rows;
     }
+
+    // Every row's first column as text, in the query's order.
+    Result<QStringList> texts();
 
     int columnCount() const;
     bool isNull(int column) const;
@@ -139,6 +143,12 @@ public:
         if (st.failed())
             return Result<std::optional<qint64>>::failure(st.error());
         return std::optional<qint64>();
+    }
+    // The answer of a count(*) query with values bound to ?1, ?2, ... in order.
+    template <class... Values>
+    Result<qint64> count(const char* sql, const Values&... values)
+    {
+        return integer(sql, values...).map([](std::optional<qint64> n) { return n.value_or(0); });
     }
     // Runs SQL text without values, as one or more statements (not cached).
     Status exec(const char* sql);

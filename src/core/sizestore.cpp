@@ -26,5 +26,5 @@ Result<std::optional<qint64>> SizeStore::value()
 
 Result<qint64> SizeStore::rowCount()
 {
-    return db_.integer("SELECT count(*) FROM SizeTbl").map([](std::optional<qint64> n) { return n.value_or(0); });
+    return db_.count("SELECT count(*) FROM SizeTbl");
 }

@@ -10,6 +10,7 @@
 #include "widgets/keyfilters.h"
 #include "widgets/messages.h"
 #include "widgets/workspace.h"
+#include "widgets/windowparts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,10 +60,8 @@ ListToPrintWindow::ListToPrintWindow(Workspace& workspace) : ChildWindow(workspa
     }
     grid_->setFixedSize(total + px(400), px(4200));
 
-    print_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("&Print"));
-    print_->setObjectName(QStringLiteral("Command1"));
-    cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
-    cancel_->setObjectName(QStringLiteral("Command2"));
+    print_ = imageButton("Command1", QStringLiteral("&Print"), QStyle::SP_DialogSaveButton);
+    cancel_ = imageButton("Command2", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
 
     auto* top = new QHBoxLayout;
     top->addWidget(caption);
@@ -70,11 +69,7 @@ ListToPrintWindow::ListToPrintWindow(Workspace& workspace) : ChildWindow(workspa
     top->addSpacing(px(300));
     top->addWidget(showAll_);
     top->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(print_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
+    QHBoxLayout* buttons = centredRow({print_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(grid_);

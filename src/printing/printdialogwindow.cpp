@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "widgets/messages.h"
 #include "widgets/workspace.h"
+#include "widgets/windowparts.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,13 +29,7 @@ PrintDialogWindow::PrintDialogWindow(Workspace& workspace) : ChildWindow(workspa
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(workspace.settings().value(Settings::ProductTitle));
 
-    auto* heading = new QLabel(QStringLiteral("Print Cheque"));
-    heading->setObjectName(QStringLiteral("Label1"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSize(headingFont.pointSize() + 6);
-    heading->setFont(headingFont);
-    heading->setAlignment(Qt::AlignCenter);
+    QLabel* heading = headingLabel("Label1", QStringLiteral("Print Cheque"), 6);
 
     bank_ = new QLabel(NoBankYet);
     bank_->setObjectName(QStringLiteral("Label4"));
@@ -45,19 +40,13 @@ PrintDialogWindow::PrintDialogWindow(Workspace& workspace) : ChildWindow(workspa
     payee_->setObjectName(QStringLiteral("Label3"));
     payee_->setMinimumWidth(240);
 
-    ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Ok"));
-    ok_->setObjectName(QStringLiteral("cmdOk"));
-    cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
-    cancel_->setObjectName(QStringLiteral("cmdCancel"));
+    ok_ = imageButton("cmdOk", QStringLiteral("&Ok"), QStyle::SP_DialogOkButton);
+    cancel_ = imageButton("cmdCancel", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
 
     auto* numberRow = new QHBoxLayout;
     numberRow->addWidget(bank_);
     numberRow->addWidget(number_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
+    QHBoxLayout* buttons = centredRow({ok_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(numberRow);

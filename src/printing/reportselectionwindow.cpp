@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "widgets/messages.h"
 #include "widgets/workspace.h"
+#include "widgets/windowparts.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -26,16 +27,11 @@ ReportSelectionWindow::ReportSelectionWindow(Workspace& workspace, const QString
                                               style()->standardIcon(QStyle::SP_DialogApplyButton)),
                              QStringLiteral("&Print"));
     print_->setObjectName(QStringLiteral("Command1"));
-    cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
-    cancel_->setObjectName(QStringLiteral("Command2"));
+    cancel_ = imageButton("Command2", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
     connect(print_, &QPushButton::clicked, this, [this] { print(); });
     connect(cancel_, &QPushButton::clicked, this, &ChildWindow::unload);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(print_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
+    QHBoxLayout* buttons = centredRow({print_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid_);
     layout->addSpacing(8);

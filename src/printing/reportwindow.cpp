@@ -3,6 +3,7 @@
 #include "core/report/reportpainter.h"
 #include "core/units.h"
 #include "widgets/messages.h"
+#include "widgets/windowparts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,13 +24,6 @@
 namespace {
 
 constexpr int ZoomPercents[] = {50, 75, 100, 125, 150, 200};
-
-QPushButton* button(const char* name, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent)
-{
-    auto* b = new QPushButton(parent->style()->standardIcon(icon), caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 } // namespace
 
@@ -76,12 +70,12 @@ ReportViewer::ReportViewer(const QString& caption, QWidget* parent) : QWidget(pa
 {
     setWindowTitle(caption);
 
-    first_ = button("cmdFirst", QString(), QStyle::SP_MediaSkipBackward, this);
-    previous_ = button("cmdPrevious", QString(), QStyle::SP_MediaSeekBackward, this);
+    first_ = imageButton("cmdFirst", QString(), QStyle::SP_MediaSkipBackward, this);
+    previous_ = imageButton("cmdPrevious", QString(), QStyle::SP_MediaSeekBackward, this);
     pageLabel_ = new QLabel(this);
     pageLabel_->setObjectName(QStringLiteral("lblPage"));
-    next_ = button("cmdNext", QString(), QStyle::SP_MediaSeekForward, this);
-    last_ = button("cmdLast", QString(), QStyle::SP_MediaSkipForward, this);
+    next_ = imageButton("cmdNext", QString(), QStyle::SP_MediaSeekForward, this);
+    last_ = imageButton("cmdLast", QString(), QStyle::SP_MediaSkipForward, this);
     first_->setToolTip(QStringLiteral("First page"));
     previous_->setToolTip(QStringLiteral("Previous page"));
     next_->setToolTip(QStringLiteral("Next page"));
@@ -93,8 +87,8 @@ ReportViewer::ReportViewer(const QString& caption, QWidget* parent) : QWidget(pa
         zoom_->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
     zoom_->setCurrentIndex(2);
 
-    print_ = button("cmdPrint", QStringLiteral("&Print"), QStyle::SP_DialogSaveButton, this);
-    pdf_ = button("cmdPdf", QStringLiteral("Save as P&DF"), QStyle::SP_DriveFDIcon, this);
+    print_ = imageButton("cmdPrint", QStringLiteral("&Print"), QStyle::SP_DialogSaveButton, this);
+    pdf_ = imageButton("cmdPdf", QStringLiteral("Save as P&DF"), QStyle::SP_DriveFDIcon, this);
 
     preview_ = new ReportPreview;
     scroll_ = new QScrollArea(this);

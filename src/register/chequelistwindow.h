@@ -1,12 +1,9 @@
 #pragma once
-#include "widgets/childwindow.h"
-#include "widgets/editmode.h"
-#include "widgets/listgrid.h"
+#include "widgets/listwindow.h"
 
 #include <functional>
 
 class Database;
-class QPushButton;
 
 // The cheque list's rows for a grid column (0: number, 1: payee, 2: bank) and a typed prefix,
 // read a page at a time from the database the function gives.
@@ -14,20 +11,14 @@ GridSource chequeListSource(std::function<Database&()> db);
 
 // frmChequeDetail: the cheques by number, payee or bank; hands one to the entry window to add,
 // change or view, and deletes one by its bank and number.
-class ChequeListWindow : public ChildWindow {
+class ChequeListWindow : public ListWindow {
     Q_OBJECT
 
 public:
     explicit ChequeListWindow(Workspace& workspace);
-    ListGrid* grid() const { return grid_; }
-
-protected:
-    void onLoad() override;
 
 private:
-    void add();
-    void openSelected(EditMode mode);
-    void remove();
-
-    ListGrid* grid_;
+    void add() override;
+    void openSelected(EditMode mode) override;
+    void remove() override;
 };

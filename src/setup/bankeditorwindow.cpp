@@ -10,6 +10,7 @@
 #include "widgets/keyfilters.h"
 #include "widgets/messages.h"
 #include "widgets/workspace.h"
+#include "widgets/windowparts.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,32 +27,20 @@ BankEditorWindow::BankEditorWindow(Workspace& workspace) : ChildWindow(workspace
     setObjectName(QStringLiteral("frmbank"));
     setWindowTitle(workspace.settings().value(Settings::ProductTitle));
 
-    auto* heading = new QLabel(QStringLiteral("Bank Master"));
-    heading->setObjectName(QStringLiteral("Label2"));
-    QFont headingFont = heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSize(headingFont.pointSize() + 4);
-    heading->setFont(headingFont);
-    heading->setAlignment(Qt::AlignCenter);
+    QLabel* heading = headingLabel("Label2", QStringLiteral("Bank Master"));
 
     code_ = new QLineEdit;
     code_->setObjectName(QStringLiteral("Text2"));
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("Text1"));
     name_->setMinimumWidth(280);
-    ok_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Ok"));
-    ok_->setObjectName(QStringLiteral("Command1"));
-    cancel_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel"));
-    cancel_->setObjectName(QStringLiteral("Command2"));
+    ok_ = imageButton("Command1", QStringLiteral("&Ok"), QStyle::SP_DialogOkButton);
+    cancel_ = imageButton("Command2", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Bank Code"), code_);
     form->addRow(QStringLiteral("Bank Name"), name_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
+    QHBoxLayout* buttons = centredRow({ok_, cancel_});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addLayout(form);

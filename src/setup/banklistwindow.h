@@ -1,11 +1,8 @@
 #pragma once
-#include "widgets/childwindow.h"
 #include "setupwindows.h"
-#include "widgets/listgrid.h"
+#include "widgets/listwindow.h"
 
 class Database;
-class QLabel;
-class QPushButton;
 
 // The bank list's rows for a grid column (0: code, 1: name) and a typed prefix, read a page at
 // a time from the database the function gives.
@@ -13,12 +10,11 @@ GridSource bankListSource(std::function<Database&()> db);
 
 // frmBankDetail: the banks by code or name, for maintenance ("Bank" kind: the bank editor) or
 // to choose the bank whose cheque layout is set ("Cheque" kind: the layout window).
-class BankListWindow : public ChildWindow {
+class BankListWindow : public ListWindow {
     Q_OBJECT
 
 public:
     explicit BankListWindow(Workspace& workspace);
-    ListGrid* grid() const { return grid_; }
     // The kind of the next loading.
     void setKind(BankListKind kind) { bankKind_ = kind == BankListKind::Bank; }
 
@@ -26,17 +22,9 @@ protected:
     void onLoad() override;
 
 private:
-    void add();
-    void openSelected(EditMode mode);
-    void remove();
-    void placeButtons();
+    void add() override;
+    void openSelected(EditMode mode) override;
+    void remove() override;
 
     bool bankKind_ = true;
-    QLabel* heading_;
-    ListGrid* grid_;
-    QPushButton* view_;
-    QPushButton* add_;
-    QPushButton* modify_;
-    QPushButton* delete_;
-    QPushButton* close_;
 };

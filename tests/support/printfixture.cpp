@@ -19,7 +19,8 @@ void addCheque(Database& db, const ChequeSpec& spec)
     c.printed = spec.printed;
     c.toPrint = spec.toPrint;
     c.printNo = true;
-    if (!ChequeStore(db).insertWhole(c))
+    const Result<bool> added = ChequeStore::Inserter(db).add(c);
+    if (!added || !*added)
         qFatal("cannot add cheque %lld", spec.number);
 }
 

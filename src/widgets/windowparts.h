@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <QStyle>
+
+#include <initializer_list>
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// An image button: the style's standard picture beside the caption, named so tests find it.
+QPushButton* imageButton(const char* objectName, const QString& caption, QStyle::StandardPixmap icon,
+                         QWidget* parent = nullptr);
+
+// A window's centred bold heading, `larger` points above the window's text.
+QLabel* headingLabel(const char* objectName, const QString& text, int larger = 4);
+
+// The buttons side by side in the middle of their row.
+QHBoxLayout* centredRow(std::initializer_list<QWidget*> buttons);
