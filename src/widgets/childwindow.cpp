@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QShortcutEvent>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -172,6 +173,19 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
         loaded_ = false;
         onUnload();
         workspace_.unlockMenus();
+        // A closed sub-window is only hidden, and the area then leaves no window active: hand
+        // the keyboard to the working window opened last of those still shown.
+        QTimer::singleShot(0, workspace_.area(), [area = workspace_.area()] {
+            if (area->activeSubWindow() && area->activeSubWindow()->isVisible())
+                return;
+            const QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+            for (auto it = order.crbegin(); it != order.crend(); ++it) {
+                if ((*it)->isVisible()) {
+                    area->setActiveSubWindow(*it);
+                    return;
+                }
+            }
+        });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -113,6 +113,21 @@ private Q_SLOTS:
         QCOMPARE(first->unloads, 1);
     }
 
+    // Closing the active window hands the keyboard to the working window still open, so that a
+    // keyboard user is never left without one.
+    void closingHandsTheFocusToTheWindowLeftOpen()
+    {
+        ActiveHost a;
+        SmallWindow* first = a.host->workspace->open<SmallWindow>();
+        OtherWindow* second = a.host->workspace->open<OtherWindow>();
+        QTRY_VERIFY(second->box->hasFocus());
+        second->unload();
+        QTRY_COMPARE(a.host->area->activeSubWindow(), first->subWindow());
+        QTRY_VERIFY(first->box->hasFocus());
+        first->unload();  // the last one: nothing to hand over to
+        QTRY_VERIFY(!a.host->area->activeSubWindow() || !a.host->area->activeSubWindow()->isVisible());
+    }
+
     void oneObjectKeepsItsStateAcrossOpenings()
     {
         TestWorkspace ws;
