@@ -2,6 +2,7 @@
 
 #include "core/bankstore.h"
 #include "core/settings.h"
+#include "widgets/keyfilters.h"
 #include "widgets/messages.h"
 #include "widgets/workspace.h"
 #include "widgets/windowparts.h"
@@ -81,6 +82,7 @@ QDateEdit* ReportSelectionWindow::datePicker(const QString& objectName)
     picker->setObjectName(objectName);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    openCalendarOnKey(picker, picker);
     return picker;
 }
 

@@ -159,6 +159,8 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
                          static_cast<QWidget*>(payeeBox_), static_cast<QWidget*>(amountBox_),
                          static_cast<QWidget*>(numberBox_)})
         moveFocusOnEnter(box);
+    openCalendarOnKey(dateBox_, picker_);
+    openCalendarOnKey(picker_, picker_);
 
     connect(bankBox_, &QComboBox::activated, this, &ChequeEntryWindow::chooseBank);
     connect(amountBox_, &QLineEdit::textChanged, this, &ChequeEntryWindow::amountEdited);

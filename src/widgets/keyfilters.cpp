@@ -4,8 +4,12 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -80,7 +84,44 @@ protected:
     }
 };
 
+class CalendarKey : public QObject {
+public:
+    CalendarKey(QDateEdit* picker, QObject* parent) : QObject(parent), picker_(picker) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool opens = (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier)
+                           || (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier);
+        if (!opens || !picker_->isEnabled())
+            return false;
+        // The popup belongs to the picker's arrow: press it there.
+        QStyleOptionComboBox option;
+        option.initFrom(picker_);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QPointF at = picker_->style()
+                               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, picker_)
+                               .center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, picker_->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(picker_, &press);
+        return true;
+    }
+
+private:
+    QDateEdit* picker_;
+};
+
 } // namespace
+
+void openCalendarOnKey(QWidget* box, QDateEdit* picker)
+{
+    box->installEventFilter(new CalendarKey(picker, box));
+}
 
 void moveFocusOnEnter(QWidget* widget)
 {

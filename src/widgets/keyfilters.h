@@ -2,6 +2,7 @@
 #include <QValidator>
 
 class QComboBox;
+class QDateEdit;
 class QLineEdit;
 class QWidget;
 
@@ -26,3 +27,7 @@ void setAlphaFilter(QComboBox* box);
 
 // Enter in the widget moves the focus to the next field in tab order.
 void moveFocusOnEnter(QWidget* widget);
+
+// F4 or Alt+Down in the box (a date box or the picker itself) opens the picker's calendar, as
+// they open a drop-down list; Qt's date picker opens it only with the mouse.
+void openCalendarOnKey(QWidget* box, QDateEdit* picker);

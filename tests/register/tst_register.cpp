@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -262,6 +263,10 @@ private Q_SLOTS:
         // The calendar puts its date into the date box.
         f.box<QDateEdit>("DTPicker1")->setDate(QDate(2025, 12, 31));
         QCOMPARE(f.dateBox()->text(), QStringLiteral("31/12/2025"));
+        // F4 in the date box opens the calendar, as it opens a list: the keyboard reaches it too.
+        QTest::keyClick(f.dateBox(), Qt::Key_F4);
+        QTRY_VERIFY(f.box<QDateEdit>("DTPicker1")->calendarWidget()->isVisible());
+        f.box<QDateEdit>("DTPicker1")->calendarWidget()->window()->close();
     }
 
     void modifyLoadsTheSelectedBanksChequeAsStored()
