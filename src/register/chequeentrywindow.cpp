@@ -12,6 +12,7 @@
 #include "widgets/autocomplete.h"
 #include "widgets/keyfilters.h"
 #include "widgets/messages.h"
+#include "widgets/windowparts.h"
 #include "widgets/workspace.h"
 
 #include <QCheckBox>
@@ -104,10 +105,9 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     remarkBox_ = named(new QLineEdit, "txtremark");
     remarkBox_->setMaxLength(255);
     xxBox_ = named(new QCheckBox(QStringLiteral("Print XX Before Amount")), "Check1");
-    ok_ = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&Ok")), "Command1");
-    print_ = named(new QPushButton(style()->standardIcon(QStyle::SP_FileIcon), QStringLiteral("&Print")), "Command2");
-    cancel_ = named(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("&Cancel")),
-                    "Command3");
+    ok_ = imageButton("Command1", QStringLiteral("&Ok"), QStyle::SP_DialogOkButton);
+    print_ = imageButton("Command2", QStringLiteral("&Print"), QStyle::SP_FileIcon);
+    cancel_ = imageButton("Command3", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
 
     auto* bankRow = new QHBoxLayout;
     bankRow->addWidget(bankLabel);
@@ -135,15 +135,9 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     fields->addWidget(namedLabel(QStringLiteral("Chq. No."), "Label6"), 5, 0);
     fields->addWidget(numberBox_, 5, 1);
     fields->addWidget(xxBox_, 5, 2, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(print_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
     auto* frameLayout = new QVBoxLayout(frame_);
     frameLayout->addLayout(fields);
-    frameLayout->addLayout(buttons);
+    frameLayout->addLayout(centredRow({ok_, print_, cancel_}));
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bankRow);
