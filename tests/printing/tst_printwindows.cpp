@@ -107,14 +107,6 @@ struct Fixture {
     std::unique_ptr<TestHost> host;
 };
 
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const Messages::Shown& m : Messages::takeShown())
-        texts << m.text;
-    return texts;
-}
-
 } // namespace
 
 class TestPrintWindows : public QObject {

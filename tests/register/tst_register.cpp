@@ -110,14 +110,6 @@ struct Fixture {
     std::unique_ptr<TestHost> host;
 };
 
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const Messages::Shown& shown : Messages::takeShown())
-        texts << shown.text;
-    return texts;
-}
-
 QWidget* focused()
 {
     return QApplication::focusWidget();

@@ -85,14 +85,6 @@ struct Fixture {
     std::unique_ptr<TestHost> host;
 };
 
-QStringList shownTexts()
-{
-    QStringList texts;
-    for (const Messages::Shown& shown : Messages::takeShown())
-        texts << shown.text;
-    return texts;
-}
-
 } // namespace
 
 class TestBanks : public QObject {

@@ -73,3 +73,11 @@ void initTestProgram()
     Messages::setTestMode(true);
     HelperProcess::setProgram(QStringLiteral(TELQUOR_HELPER));
 }
+
+QStringList shownTexts()
+{
+    QStringList texts;
+    for (const Messages::Shown& shown : Messages::takeShown())
+        texts << shown.text;
+    return texts;
+}

@@ -57,3 +57,6 @@ void initTestProgram();
         QTEST_SET_MAIN_SOURCE_PATH                                      \
         return QTest::qExec(&tc, argc, argv);                           \
     }
+
+// The texts of the message boxes shown since the last call, in order; takes them.
+QStringList shownTexts();
