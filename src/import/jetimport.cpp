@@ -331,8 +331,10 @@ Result<Outcome> write(Database& db, const Rows& rows)
     for (const QString& why : rows.refused)
         writer.refused(why);
     auto feed = [&]() -> Status {
-        for (ChequeLayout bank : rows.banks)
-            (void)writer.bank(std::move(bank));
+        for (ChequeLayout bank : rows.banks) {
+            if (auto s = writer.bank(std::move(bank)); !s)
+                return s;
+        }
         for (ChequeFonts fonts : rows.fonts) {
             if (auto s = writer.fonts(std::move(fonts)); !s)
                 return s;
