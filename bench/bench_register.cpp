@@ -72,10 +72,14 @@ struct Register {
     std::unique_ptr<TestHost> host;
 };
 
+// Made at first use and ended before the application, whose windows it holds.
+std::unique_ptr<Register> registerFixture;
+
 Register& reg()
 {
-    static Register r;
-    return r;
+    if (!registerFixture)
+        registerFixture = std::make_unique<Register>();
+    return *registerFixture;
 }
 
 void sendKey(QWidget* to, Qt::Key key, const QString& text = {})
@@ -257,5 +261,5 @@ BENCHMARK(BM_OpenEntry_RawQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return runWindowBenchmarks(argc, argv);
+    return runWindowBenchmarks(argc, argv, [] { registerFixture.reset(); });
 }
