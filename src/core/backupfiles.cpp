@@ -146,12 +146,13 @@ Status autoBackup(Connection& connection)
         addError(errors, QStringLiteral("The database file \"%1\" failed its check, so the previous automatic backup "
                                         "copy was kept: %2")
                              .arg(shown(live), checked.error()));
-    } else if (!folder.mkpath(AutoFolder)) {
-        addError(errors, QStringLiteral("The folder \"%1\" could not be created.").arg(shown(folder.filePath(AutoFolder))));
     } else if (!QFileInfo::exists(live)) {
         addError(errors, QStringLiteral("The database file \"%1\" was not found.").arg(shown(live)));
     } else {
-        if (auto s = copyReplacing(live, folder.filePath(AutoFolder + QLatin1Char('/') + AutoCopyName)); !s)
+        // The size is noted also when no copy could be made.
+        if (!folder.mkpath(AutoFolder))
+            addError(errors, QStringLiteral("The folder \"%1\" could not be created.").arg(shown(folder.filePath(AutoFolder))));
+        else if (auto s = copyReplacing(live, folder.filePath(AutoFolder + QLatin1Char('/') + AutoCopyName)); !s)
             addError(errors, s.error());
         size = QFileInfo(live).size();
     }
@@ -195,6 +196,11 @@ Status restoreFrom(Connection& connection, const QString& folder)
     const Status opened = connection.open();
     if (!copied)
         return Status::failure(QStringLiteral("Nothing was restored. %1").arg(copied.error()));
+    if (opened) {
+        // Every bank and cheque may differ now: the windows still open read them again.
+        Q_EMIT connection.changes().banksChanged();
+        Q_EMIT connection.changes().chequesChanged();
+    }
     return opened;
 }
 

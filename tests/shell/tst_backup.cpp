@@ -1,6 +1,8 @@
 // The backup and restore window, the copy through a temporary file, and the about window.
 #include "core/backupfiles.h"
 #include "core/bankstore.h"
+#include "core/changes.h"
+#include "core/connection.h"
 #include "core/helperprocess.h"
 #include "shell/aboutwindow.h"
 #include "shell/backupwindow.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTreeView>
 
 #include <sys/resource.h>
@@ -120,6 +123,28 @@ private Q_SLOTS:
         QCOMPARE(contents(ws.databasePath()), contents(copy));
         QVERIFY(ws.connection->isOpen());
         QCOMPARE(BankStore(ws.connection->db()).names().value(), QStringList{"Saved Bank"});
+    }
+
+    // A working window left open while a restore replaces the data shows the restored banks.
+    void restoreRefreshesOpenWindows()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        {
+            auto db = createChequeDatabase(ws.path(QStringLiteral("saved/Cheque.orv")), ws.settings->databasePassword());
+            ChequeLayout bank;
+            bank.code = 3;
+            bank.name = QStringLiteral("Restored Bank");
+            QVERIFY(BankStore(*db).insert(bank));
+        }
+        Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
+        QSignalSpy banks(&ws.connection->changes(), &Changes::banksChanged);
+        QSignalSpy cheques(&ws.connection->changes(), &Changes::chequesChanged);
+        o.pressOk();
+        QVERIFY(Messages::takeShown().isEmpty());
+        QCOMPARE(banks.count(), 1);
+        QCOMPARE(cheques.count(), 1);
     }
 
     // Nothing usable to restore: a clear message, the window stays, the live file is untouched.

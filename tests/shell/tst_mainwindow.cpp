@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -240,6 +241,24 @@ private Q_SLOTS:
             QVERIFY2(round == 1 || live != contents(ws.path(QStringLiteral("first"))), "copy not replaced");
             QFile::copy(copy, ws.path(QStringLiteral("first")));
         }
+    }
+
+    // No backup folder can be made (a file holds its name): that is said, and the size is
+    // still noted.
+    void sizeNotedWhenNoBackupFolderCanBeMade()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        QFile blocker(ws.path(QStringLiteral("AutoBackup")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Shown s(ws);
+        const qint64 live = QFileInfo(ws.databasePath()).size();
+        QVERIFY(s.main.close());
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.contains(QLatin1String("could not be created")), qPrintable(shown[0].text));
+        QCOMPARE(SizeStore(*ws.reopen()).value().value(), std::optional<qint64>(live));
     }
 
     void exitEndsWithoutBackup()
