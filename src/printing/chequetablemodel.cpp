@@ -34,7 +34,7 @@ QString ChequeTableModel::text(int rowIndex, int column) const
     case ChequeColumn::BankName:
         return r->bankName;
     case ChequeColumn::Amount:
-        return r->amountPaise ? formatRupees(*r->amountPaise) : QString();
+        return r->amountPaise ? amountBoxText(*r->amountPaise) : QString();
     case ChequeColumn::ToPrint:
         return r->toPrint ? QStringLiteral("Yes") : QStringLiteral("No");
     }
@@ -53,7 +53,13 @@ int ChequeTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant ChequeTableModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+        return {};
+    if (role == Qt::TextAlignmentRole) {
+        const Qt::Alignment a = columns_[size_t(index.column())].alignment;
+        return a ? QVariant(int(a | Qt::AlignVCenter)) : QVariant();
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return text(index.row(), index.column());
 }
