@@ -2,6 +2,9 @@
 
 #include "core/money.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 ChequeTableModel::ChequeTableModel(std::vector<Column> columns, int minRows, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)), minRows_(minRows)
 {
@@ -55,8 +58,11 @@ QVariant ChequeTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
+    const Column& column = columns_[size_t(index.column())];
+    if (role == Qt::BackgroundRole && column.fixed)
+        return QGuiApplication::palette().button();
     if (role == Qt::TextAlignmentRole) {
-        const Qt::Alignment a = columns_[size_t(index.column())].alignment;
+        const Qt::Alignment a = column.alignment;
         return a ? QVariant(int(a | Qt::AlignVCenter)) : QVariant();
     }
     if (role != Qt::DisplayRole)
@@ -73,5 +79,7 @@ QVariant ChequeTableModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags ChequeTableModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return columns_[size_t(index.column())].fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

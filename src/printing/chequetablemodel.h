@@ -20,6 +20,8 @@ public:
         ChequeColumn what;
         QString heading;
         Qt::Alignment alignment = {};  // none: the view's default
+        // A fixed column is painted like the headings and is not part of the selection.
+        bool fixed = false;
     };
     // minRows blank rows stand in for an empty list.
     ChequeTableModel(std::vector<Column> columns, int minRows, QObject* parent = nullptr);

@@ -237,6 +237,22 @@ private Q_SLOTS:
         QCOMPARE(f.numberBox()->text(), QString());
     }
 
+    // The number column is fixed: painted like the headings and outside the selection; a row
+    // entered through it is picked all the same.
+    void pickListNumberColumnIsFixed()
+    {
+        Fixture f;
+        f.openDialogWithPickList();
+        QAbstractItemModel* m = f.pickList()->grid()->model();
+        QVERIFY(!(m->flags(m->index(0, 0)) & Qt::ItemIsSelectable));
+        QVERIFY(m->index(0, 0).data(Qt::BackgroundRole).isValid());
+        QVERIFY(m->flags(m->index(0, 1)) & Qt::ItemIsSelectable);
+        QVERIFY(!m->index(0, 1).data(Qt::BackgroundRole).isValid());
+        f.pickRow(1);
+        QCOMPARE(f.numberBox()->text(), m->index(1, 0).data().toString());
+        QCOMPARE(f.label("Label4"), m->index(1, 3).data().toString());
+    }
+
     // A pick after the dialog was closed only closes the list.
     void pickAfterDialogClosed()
     {
