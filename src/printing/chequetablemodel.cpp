@@ -2,6 +2,9 @@
 
 #include "core/money.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 ChequeTableModel::ChequeTableModel(std::vector<Column> columns, int minRows, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)), minRows_(minRows)
 {
@@ -34,7 +37,7 @@ QString ChequeTableModel::text(int rowIndex, int column) const
     case ChequeColumn::BankName:
         return r->bankName;
     case ChequeColumn::Amount:
-        return r->amountPaise ? formatRupees(*r->amountPaise) : QString();
+        return r->amountPaise ? amountBoxText(*r->amountPaise) : QString();
     case ChequeColumn::ToPrint:
         return r->toPrint ? QStringLiteral("Yes") : QStringLiteral("No");
     }
@@ -53,7 +56,16 @@ int ChequeTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant ChequeTableModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+        return {};
+    const Column& column = columns_[size_t(index.column())];
+    if (role == Qt::BackgroundRole && column.fixed)
+        return QGuiApplication::palette().button();
+    if (role == Qt::TextAlignmentRole) {
+        const Qt::Alignment a = column.alignment;
+        return a ? QVariant(int(a | Qt::AlignVCenter)) : QVariant();
+    }
+    if (role != Qt::DisplayRole)
         return {};
     return text(index.row(), index.column());
 }
@@ -67,5 +79,7 @@ QVariant ChequeTableModel::headerData(int section, Qt::Orientation orientation, 
 
 Qt::ItemFlags ChequeTableModel::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return columns_[size_t(index.column())].fixed ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

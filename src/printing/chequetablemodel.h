@@ -10,7 +10,7 @@
 enum class ChequeColumn { Number, PayTo, Date, BankName, Amount, ToPrint };
 
 // Read-only grid over cheque rows, each cell the plain text of one column: dates as dd/MM/yyyy,
-// amounts as 1234.50, the queue flag as Yes/No. Cells are made when shown, so that a list of
+// amounts as plain numbers (1234.5, 1200), the queue flag as Yes/No. Cells are made when shown, so that a list of
 // many thousand cheques fills at once.
 class ChequeTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -19,6 +19,9 @@ public:
     struct Column {
         ChequeColumn what;
         QString heading;
+        Qt::Alignment alignment = {};  // none: the view's default
+        // A fixed column is painted like the headings and is not part of the selection.
+        bool fixed = false;
     };
     // minRows blank rows stand in for an empty list.
     ChequeTableModel(std::vector<Column> columns, int minRows, QObject* parent = nullptr);

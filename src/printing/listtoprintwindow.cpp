@@ -39,10 +39,11 @@ ListToPrintWindow::ListToPrintWindow(Workspace& workspace) : ChildWindow(workspa
     showAll_->setObjectName(QStringLiteral("Check1"));
     moveFocusOnEnter(showAll_);
 
-    model_ = new ChequeTableModel({{ChequeColumn::Number, QStringLiteral("Cheque No")},
-                                   {ChequeColumn::Date, QStringLiteral("Date")},
-                                   {ChequeColumn::PayTo, QStringLiteral("Pay To")},
-                                   {ChequeColumn::Amount, QStringLiteral("Amount")},
+    // The first four columns are centred, the last keeps the grid's own alignment.
+    model_ = new ChequeTableModel({{ChequeColumn::Number, QStringLiteral("Cheque No"), Qt::AlignHCenter},
+                                   {ChequeColumn::Date, QStringLiteral("Date"), Qt::AlignHCenter},
+                                   {ChequeColumn::PayTo, QStringLiteral("Pay To"), Qt::AlignHCenter},
+                                   {ChequeColumn::Amount, QStringLiteral("Amount"), Qt::AlignHCenter},
                                    {ChequeColumn::ToPrint, QStringLiteral("Print")}},
                                   0, this);
     grid_ = new QTableView;
@@ -98,6 +99,8 @@ ListToPrintWindow::ListToPrintWindow(Workspace& workspace) : ChildWindow(workspa
 
 void ListToPrintWindow::onLoad()
 {
+    // Each opening starts with "Show All" unticked, listing the first bank's unprinted cheques.
+    showAll_->setChecked(false);
     fillBanks();
     bank_->setFocus();
 }

@@ -61,7 +61,8 @@ PickListWindow::PickListWindow(Workspace& workspace) : QWidget(nullptr, Qt::Wind
     search_->setValidator(new CharFilter(isSearchKey, search_));
     moveFocusOnEnter(search_);
 
-    model_ = new ChequeTableModel({{ChequeColumn::Number, QStringLiteral("Cheque No")},
+    // The number column is fixed, in the headings' style.
+    model_ = new ChequeTableModel({{ChequeColumn::Number, QStringLiteral("Cheque No"), {}, true},
                                    {ChequeColumn::PayTo, QStringLiteral("Pay To")},
                                    {ChequeColumn::Date, QStringLiteral("Date")},
                                    {ChequeColumn::BankName, QStringLiteral("Bank Name")}},

@@ -372,12 +372,18 @@ bool ChequeEntryWindow::save()
     const ChequeEntry e = entry();
     ChequeService service(workspace().connection());
     ChequeSaveResult result;
-    if (stored_)
+    if (stored_) {
         result = service.modify(*stored_, e);
-    else if (mode_ == EditMode::Modify)
-        result = service.modify(requested_.value_or(ChequeKey{}), e);  // the cheque is gone: says so
-    else
+    } else if (mode_ == EditMode::Modify) {
+        // The list's blank row hands over no cheque at all.
+        if (!requested_) {
+            Messages::information(this, QStringLiteral("There is no cheque to change: choose one in the cheque list."));
+            return false;
+        }
+        result = service.modify(*requested_, e);  // the cheque is gone: says so
+    } else {
         result = service.add(e);
+    }
     if (!result.ok()) {
         Messages::information(this, result.message);
         if (QWidget* box = boxOf(result.field); box && box->isEnabled())

@@ -237,6 +237,22 @@ private Q_SLOTS:
         QCOMPARE(f.numberBox()->text(), QString());
     }
 
+    // The number column is fixed: painted like the headings and outside the selection; a row
+    // entered through it is picked all the same.
+    void pickListNumberColumnIsFixed()
+    {
+        Fixture f;
+        f.openDialogWithPickList();
+        QAbstractItemModel* m = f.pickList()->grid()->model();
+        QVERIFY(!(m->flags(m->index(0, 0)) & Qt::ItemIsSelectable));
+        QVERIFY(m->index(0, 0).data(Qt::BackgroundRole).isValid());
+        QVERIFY(m->flags(m->index(0, 1)) & Qt::ItemIsSelectable);
+        QVERIFY(!m->index(0, 1).data(Qt::BackgroundRole).isValid());
+        f.pickRow(1);
+        QCOMPARE(f.numberBox()->text(), m->index(1, 0).data().toString());
+        QCOMPARE(f.label("Label4"), m->index(1, 3).data().toString());
+    }
+
     // A pick after the dialog was closed only closes the list.
     void pickAfterDialogClosed()
     {
@@ -328,19 +344,41 @@ private Q_SLOTS:
         openReportWindow(f.workspace(), ReportWindow::ListToPrint);
         QAbstractItemModelTester tester(f.list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(f.bankBox()->currentText(), QStringLiteral("Axis"));
-        const QStringList unprinted{"3|05/03/2024|Waiting|1000.50|No", "5|05/03/2024|Ramesh Kumar|1000.00|Yes"};
+        const QStringList unprinted{"3|05/03/2024|Waiting|1000.5|No", "5|05/03/2024|Ramesh Kumar|1000|Yes"};
         QCOMPARE(f.listed(), unprinted);
 
         f.showAll()->click();
         QCOMPARE(f.listed().size(), 4);
         f.showAll()->click();
-        QCOMPARE(f.listed(), (QStringList{"2|05/03/2024|Printed Queued|0.50|Yes", "5|05/03/2024|Ramesh Kumar|1000.00|Yes"}));
+        QCOMPARE(f.listed(), (QStringList{"2|05/03/2024|Printed Queued|0.5|Yes", "5|05/03/2024|Ramesh Kumar|1000|Yes"}));
         f.showAll()->click();
         f.chooseBank(QStringLiteral("HDFC"));
         QVERIFY(f.showAll()->isChecked());
         QCOMPARE(f.listed().size(), 3);
         f.chooseBank(QStringLiteral("Axis"));
         QCOMPARE(f.listed(), unprinted);
+    }
+
+    // The first four columns are centred, the fifth is not; a new opening starts unticked on
+    // the first bank, whatever the last one showed.
+    void listToPrintLookAndReopening()
+    {
+        Fixture f;
+        openReportWindow(f.workspace(), ReportWindow::ListToPrint);
+        ChequeTableModel* m = f.list()->model();
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(Qt::Alignment(m->index(0, c).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
+                     Qt::AlignHCenter);
+        QVERIFY(!m->index(0, 4).data(Qt::TextAlignmentRole).isValid());
+
+        f.chooseBank(QStringLiteral("HDFC"));
+        f.showAll()->click();
+        f.button(f.list(), "Command2")->click();
+        QVERIFY(!f.list()->isLoaded());
+        openReportWindow(f.workspace(), ReportWindow::ListToPrint);
+        QVERIFY(!f.showAll()->isChecked());
+        QCOMPARE(f.bankBox()->currentText(), QStringLiteral("Axis"));
+        QCOMPARE(f.listed(), QStringList{"5|05/03/2024|Ramesh Kumar|1000|Yes"});
     }
 
     // Print prints exactly the listed cheques of the chosen bank on its layout; printing them

@@ -513,6 +513,22 @@ private Q_SLOTS:
         QCOMPARE(f.storedCount(), 0);
     }
 
+    // Modify handed the blank row of an empty list has no cheque to change: OK says that, not
+    // that a bank went missing, and stores nothing.
+    void modifyOfTheBlankRowSaysThereIsNoCheque()
+    {
+        Fixture f;
+        f.addBank(1, State);
+        f.openEntry("cmdModify");
+        QCOMPARE(f.entry()->storedCheque(), std::nullopt);
+        f.fillAdd();
+        f.numberBox()->setText(QStringLiteral("1001"));
+        f.ok()->click();
+        QCOMPARE(shownTexts(), QStringList{"There is no cheque to change: choose one in the cheque list."});
+        QVERIFY(f.ok()->isEnabled());
+        QCOMPARE(f.storedCount(), 0);
+    }
+
     // ---- the entry window: printing and cancelling ----
 
     void printAsksToSaveAnUnsavedCheque()
