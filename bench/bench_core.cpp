@@ -45,7 +45,7 @@ void BM_NextChequeNo(benchmark::State& state)
 {
     Database& db = registerDb();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ChequeStore(db).nextChequeNo(QStringLiteral("Bank 7")).value());
+        benchmark::DoNotOptimize(ChequeStore(db).nextChequeNo(QStringLiteral("Bank 7")).ok());
 }
 
 void BM_PayeeCompletion(benchmark::State& state)

@@ -239,7 +239,7 @@ void BM_OpenEntry_RawQuery(benchmark::State& state)
     Register& r = reg();
     for (auto _ : state) {
         benchmark::DoNotOptimize(BankStore(r.db()).names().value());
-        benchmark::DoNotOptimize(ChequeStore(r.db()).nextChequeNo(QStringLiteral("Bank 01")).value());
+        benchmark::DoNotOptimize(ChequeStore(r.db()).nextChequeNo(QStringLiteral("Bank 01")).ok());
         if (state.range(0))
             benchmark::DoNotOptimize(ChequeStore(r.db()).find(QStringLiteral("Bank 07"), 102500).value());
     }

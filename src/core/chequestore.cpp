@@ -126,24 +126,24 @@ Result<bool> ChequeStore::Inserter::add(const Cheque& cheque)
     return db_.changes() == 1;
 }
 
-Result<qint64> ChequeStore::nextChequeNo(const QString& bankName)
+Result<std::optional<qint64>> ChequeStore::nextChequeNo(const QString& bankName)
 {
+    using R = Result<std::optional<qint64>>;
     using Range = std::pair<std::optional<qint64>, std::optional<qint64>>;
     // Left open until the numbers are read, so that both reads share one read of the file.
     Statement book = db_.prepare("SELECT Chq_start, Chq_end FROM ChequeSetup WHERE Bank_Name = ?1", bankName);
     const auto range = book.first([](const Statement& st) { return Range(st.optInteger(0), st.optInteger(1)); });
     if (!range)
-        return Result<qint64>::failure(range.error());
+        return R::failure(range.error());
     if (!range.value())
-        return Result<qint64>::failure(QStringLiteral("There is no bank \"%1\".").arg(bankName));
+        return std::optional<qint64>();
     const auto [start, end] = *range.value();
     if (!start || !end)
-        return Result<qint64>::failure(
-            QStringLiteral("The cheque book range of bank \"%1\" is not set.").arg(bankName));
+        return std::optional<qint64>();
 
     return db_.integer("SELECT max(Chq_No) FROM Cheque WHERE Bank_Name = ?1 AND Chq_No >= ?2 AND Chq_No <= ?3",
                        bankName, *start, *end)
-        .map([start = *start](std::optional<qint64> used) { return used ? *used + 1 : start; });
+        .map([start = *start](std::optional<qint64> used) { return std::optional<qint64>(used ? *used + 1 : start); });
 }
 
 // ---- payees ----

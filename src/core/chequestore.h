@@ -83,9 +83,9 @@ public:
     };
 
     // The next number of the bank's current book: the highest number used from Chq_start to
-    // Chq_end plus one, or Chq_start when none is used. Fails when the bank or its range is
-    // missing.
-    Result<qint64> nextChequeNo(const QString& bankName);
+    // Chq_end plus one, or Chq_start when none is used; none when the bank or its range is
+    // missing. Fails only when the database cannot be read.
+    Result<std::optional<qint64>> nextChequeNo(const QString& bankName);
 
     // ---- payees ----
     // The first stored value (in order without regard to case) that begins with the prefix.

@@ -340,8 +340,11 @@ void ChequeEntryWindow::chooseBank()
 void ChequeEntryWindow::proposeNumber()
 {
     // A bank without a book range proposes nothing; the user types the number.
-    if (const Result<qint64> next = ChequeStore(db()).nextChequeNo(bank_))
-        numberBox_->setText(QString::number(*next));
+    const Result<std::optional<qint64>> next = ChequeStore(db()).nextChequeNo(bank_);
+    if (!next)
+        Messages::warning(this, QStringLiteral("The next cheque number could not be read.\n%1").arg(next.error()));
+    else if (next.value())
+        numberBox_->setText(QString::number(*next.value()));
 }
 
 void ChequeEntryWindow::amountEdited(const QString& text)

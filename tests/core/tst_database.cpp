@@ -189,22 +189,24 @@ private Q_SLOTS:
             QVERIFY(cheques.insert(cheque(QStringLiteral("State Bank"), n)).ok());
         for (qint64 n : usedInOtherBank)
             QVERIFY(cheques.insert(cheque(QStringLiteral("Canara Bank"), n)).ok());
-        QCOMPARE(cheques.nextChequeNo(QStringLiteral("State Bank")).value(), expected);
-        QCOMPARE(cheques.nextChequeNo(QStringLiteral("state bank")).value(), expected);  // twice, same answer
+        QCOMPARE(cheques.nextChequeNo(QStringLiteral("State Bank")).value(), std::optional<qint64>(expected));
+        QCOMPARE(cheques.nextChequeNo(QStringLiteral("state bank")).value(), std::optional<qint64>(expected));  // twice, same answer
     }
 
-    void nextChequeNoFailsWithoutBankOrRange()
+    // Without a bank or a book range there is no number to propose; a read that fails is a
+    // failure, not a missing number.
+    void nextChequeNoWithoutBankOrRange()
     {
         TestWorkspace ws;
         ws.createDatabase();
         Database& db = ws.connect().db();
         QVERIFY(BankStore(db).insert(bank(1, QStringLiteral("No Book"), 100, std::nullopt)).ok());
         ChequeStore cheques(db);
-        QVERIFY(!cheques.nextChequeNo(QString()).ok());
-        QVERIFY(!cheques.nextChequeNo(QStringLiteral("Missing Bank")).ok());
-        const auto noRange = cheques.nextChequeNo(QStringLiteral("No Book"));
-        QVERIFY(!noRange.ok());
-        QVERIFY(noRange.error().contains(QLatin1String("range")));
+        for (const QString& name : {QString(), QStringLiteral("Missing Bank"), QStringLiteral("No Book")}) {
+            const auto next = cheques.nextChequeNo(name);
+            QVERIFY2(next.ok() && !next.value(), qPrintable(name));
+        }
+        QVERIFY(!ChequeStore(Database::closed()).nextChequeNo(QStringLiteral("No Book")).ok());
     }
 
     void layoutAndFontsRoundTrip()
