@@ -91,12 +91,14 @@ void ChequePreview::setSample(const ChequeFonts& fonts, const QString& companyNa
 void ChequePreview::setLeft(int item, double twips)
 {
     positions_[item].setX(twips);
+    stored_[item].left = twips;
     place(item);
 }
 
 void ChequePreview::setTop(int item, double twips)
 {
     positions_[item].setY(twips);
+    stored_[item].top = twips;
     place(item);
 }
 
@@ -104,6 +106,7 @@ void ChequePreview::placeAtDesign()
 {
     for (int i = 0; i < LayoutItemCount; ++i) {
         positions_[i] = QPointF(designPlaces[i].left, designPlaces[i].top);
+        stored_[i] = {};
         place(i);
     }
 }
@@ -112,8 +115,7 @@ ReportPage ChequePreview::samplePage() const
 {
     ChequeLayout layout;
     layout.showCompanyName = showCompanyName_;
-    for (int i = 0; i < LayoutItemCount; ++i)
-        layout.positions[i] = {positions_[i].x(), positions_[i].y()};
+    layout.positions = stored_;
     ReportLayout sample = layoutReport(chequeReport(layout, sampleFonts_, {sample_}));
     return sample.pages.empty() ? ReportPage() : std::move(sample.pages.front());
 }

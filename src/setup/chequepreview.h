@@ -25,13 +25,14 @@ public:
     QPointF position(int item) const { return positions_[item]; }
     void setLeft(int item, double twips);
     void setTop(int item, double twips);
-    // Every label back at its place in the window's design.
+    // Every label back at its place in the window's design, with no place of the bank's known.
     void placeAtDesign();
     // Under the labels the leaf shows a sample cheque as it prints at the labels' places: in
     // these fonts, with this company name and signatory when they are shown.
     void setSample(const ChequeFonts& fonts, const QString& companyName, const QString& signBy,
                    bool showCompanyName);
-    // The sample cheque as the cheque report lays it out.
+    // The sample cheque as the cheque report lays it out: an item whose place the bank does not
+    // store prints at the report's own design place, not at its label's.
     ReportPage samplePage() const;
 
 Q_SIGNALS:
@@ -52,6 +53,7 @@ private:
 
     std::array<QLabel*, LayoutItemCount> labels_{};
     std::array<QPointF, LayoutItemCount> positions_{};
+    std::array<ItemPosition, LayoutItemCount> stored_{};  // what setLeft and setTop gave
     QFrame* outline_;
     int dragItem_ = -1;
     QPointF grab_;  // twips

@@ -2,6 +2,7 @@
 // range and saving.
 #include "core/bankservice.h"
 #include "core/bankstore.h"
+#include "core/chequeplacement.h"
 #include "core/fontstring.h"
 #include "core/fontstore.h"
 #include "core/report/reportlayout.h"
@@ -693,6 +694,30 @@ private Q_SLOTS:
         f.control<QCheckBox>(QStringLiteral("Check2"))->setChecked(false);
         QVERIFY(!item("txtCompany_Name"));
         QVERIFY(!item("txtSign_by"));
+    }
+
+    // An item the bank stores no place for prints at the cheque's design place, wherever its
+    // label stands; the sample shows it there too.
+    void previewPlacesUnplacedItemsWherePrinted()
+    {
+        Fixture f;
+        f.open(State);
+        const ReportPage page = f.preview()->samplePage();
+        const ChequePlacement printed = placeCheque(f.stored(State), {}, ChequeRow{});
+        int compared = 0;
+        for (const ReportItem& item : printed.items) {
+            const PlacedItem* shown = page.first(item.name);
+            if (!shown)
+                continue;  // hidden on this bank's leaf
+            QCOMPARE(shown->rect.topLeft(), item.rect.topLeft());
+            ++compared;
+        }
+        QCOMPARE(compared, 9);  // not the "XX" amount nor the company lines
+        QCOMPARE(page.first(QStringLiteral("txtchqno"))->rect.topLeft(), QPointF(1728, 2448));
+        QCOMPARE(f.preview()->position(ItemChequeNo), QPointF(360, 2520));  // the label stays at its design place
+
+        f.left(ItemChequeNo)->setText(QStringLiteral("1"));
+        QCOMPARE(f.preview()->samplePage().first(QStringLiteral("txtchqno"))->rect.topLeft(), QPointF(576, 2448));
     }
 
     // The window opens with the focus in its first box, so that a digit typed at once lands
