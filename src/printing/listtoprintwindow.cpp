@@ -51,6 +51,7 @@ ListToPrintWindow::ListToPrintWindow(Workspace& workspace) : ChildWindow(workspa
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setTabKeyNavigation(false);  // Tab leaves the grid for Print
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     const int widths[] = {1500, 1400, 4000, 1500, 1300};

@@ -77,8 +77,11 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     picker_ = named(new QDateEdit, "DTPicker1");
     picker_->setCalendarPopup(true);
     picker_->setDisplayFormat(DateFormat);
-    // Only the drop-down button shows: the date box beside it is where the date is typed.
+    // Only the drop-down button shows: the date box beside it is where the date is typed, and
+    // F4 there opens the calendar. Kept out of the keyboard's way, since a key typed into the
+    // hidden picker would change the date box unseen.
     picker_->setFixedWidth(22);
+    picker_->setFocusPolicy(Qt::NoFocus);
 
     payeeBox_ = named(new QComboBox, "Combo2_0");
     payeeBox_->setEditable(true);
@@ -144,17 +147,15 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     layout->addWidget(frame_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget* order[] = {bankBox_, typeBox_, dateBox_, payeeBox_, amountBox_, numberBox_, ok_,
-                        print_,   cancel_,  picker_,  xxBox_,    remarkBox_};
+    QWidget* order[] = {bankBox_, typeBox_, dateBox_, payeeBox_, amountBox_, numberBox_,
+                        ok_,      print_,   cancel_,  xxBox_,    remarkBox_};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (QWidget* box : {static_cast<QWidget*>(bankBox_), static_cast<QWidget*>(typeBox_),
-                         static_cast<QWidget*>(dateBox_), static_cast<QWidget*>(picker_),
-                         static_cast<QWidget*>(payeeBox_), static_cast<QWidget*>(amountBox_),
+                         static_cast<QWidget*>(dateBox_), static_cast<QWidget*>(payeeBox_), static_cast<QWidget*>(amountBox_),
                          static_cast<QWidget*>(numberBox_)})
         moveFocusOnEnter(box);
     openCalendarOnKey(dateBox_, picker_);
-    openCalendarOnKey(picker_, picker_);
 
     connect(bankBox_, &QComboBox::activated, this, &ChequeEntryWindow::chooseBank);
     connect(amountBox_, &QLineEdit::textChanged, this, &ChequeEntryWindow::amountEdited);

@@ -182,6 +182,11 @@ void ListGrid::keyPressEvent(QKeyEvent* event)
         QTableView::keyPressEvent(event);  // moving around the grid
         return;
     }
+    // An Alt or Ctrl chord is a command that found no taker, never a letter of the search.
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+        event->ignore();
+        return;
+    }
     for (QChar c : typed) {
         if (c != QLatin1Char('\'') && c != QLatin1Char('['))
             search_ += c;

@@ -359,8 +359,8 @@ private Q_SLOTS:
         QCOMPARE(f.listed(), unprinted);
     }
 
-    // The first four columns are centred, the fifth is not; a new opening starts unticked on
-    // the first bank, whatever the last one showed.
+    // The first four columns are centred, the fifth is not; Tab leaves the grid; a new opening
+    // starts unticked on the first bank, whatever the last one showed.
     void listToPrintLookAndReopening()
     {
         Fixture f;
@@ -370,6 +370,14 @@ private Q_SLOTS:
             QCOMPARE(Qt::Alignment(m->index(0, c).data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask,
                      Qt::AlignHCenter);
         QVERIFY(!m->index(0, 4).data(Qt::TextAlignmentRole).isValid());
+
+        // Tab leaves the grid for Print, Shift+Tab comes back: it never walks the cells.
+        QWidget* grid = f.list()->findChild<QWidget*>(QStringLiteral("MSFlexGrid1"));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QCOMPARE(f.list()->focusWidget(), f.button(f.list(), "Command1"));
+        QTest::keyClick(f.list()->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(f.list()->focusWidget(), grid);
 
         f.chooseBank(QStringLiteral("HDFC"));
         f.showAll()->click();

@@ -146,14 +146,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("keys");  // "\x1b" stands for Esc
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<int>("currentRow");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
 
-        QTest::newRow("no search: numbers as numbers") << 0 << "" << QStringList{"2", "10", "10", "15", "101"} << 0;
-        QTest::newRow("number prefix in numeric order") << 0 << "1" << QStringList{"10", "10", "15", "101"} << 0;
-        QTest::newRow("payee, either case") << 1 << "rA" << QStringList{"Ramesh", "ravi"} << 0;
-        QTest::newRow("apostrophe swallowed") << 1 << "'o'" << QStringList{"O'Brien"} << 0;
-        QTest::newRow("bank") << 2 << "can" << QStringList{"Canara Bank"} << 0;
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("no search: numbers as numbers")
+            << 0 << "" << QStringList{"2", "10", "10", "15", "101"} << 0 << none;
+        QTest::newRow("number prefix in numeric order") << 0 << "1" << QStringList{"10", "10", "15", "101"} << 0 << none;
+        QTest::newRow("payee, either case") << 1 << "rA" << QStringList{"Ramesh", "ravi"} << 0 << none;
+        QTest::newRow("apostrophe swallowed") << 1 << "'o'" << QStringList{"O'Brien"} << 0 << none;
+        QTest::newRow("bank") << 2 << "can" << QStringList{"Canara Bank"} << 0 << none;
         QTest::newRow("control character matches nothing")
-            << 1 << "r\x1b" << QStringList{"", ""} << 1;  // the rows "r" found, blank
+            << 1 << "r\x1b" << QStringList{"", ""} << 1 << none;  // the rows "r" found, blank
+        // A chord that is no shortcut of the window never types into the search.
+        const QStringList everyPayee{"Apex", "O'Brien", "Ramesh", "ravi", "Zeta Mills"};
+        QTest::newRow("Alt chord") << 1 << "zq" << everyPayee << 0 << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Ctrl chord") << 1 << "zq" << everyPayee << 0 << Qt::KeyboardModifiers(Qt::ControlModifier);
     }
     void searchTypedIntoTheGrid()
     {
@@ -161,6 +168,7 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(QStringList, shown);
         QFETCH(int, currentRow);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         Fixture f;
         f.addBank(1, State);
         f.addBank(2, Canara);
@@ -175,7 +183,7 @@ private Q_SLOTS:
             if (c == QChar(0x1b))
                 QTest::keyClick(f.grid(), Qt::Key_Escape);
             else
-                QTest::keyClicks(f.grid(), QString(c));
+                QTest::keyClicks(f.grid(), QString(c), modifiers);
         }
         QCOMPARE(f.column(column), shown);
         QCOMPARE(f.grid()->selectedRow(), currentRow);
@@ -344,6 +352,27 @@ private Q_SLOTS:
                 QTest::keyClick(at, Qt::Key_Return);
         }
         QCOMPARE(visited, order);
+    }
+
+    // The calendar's picker is reached through F4 in the date box only: Tab from Cancel goes
+    // on to the check box and the remark, and no key lands in the picker unseen.
+    void tabPassesTheHiddenCalendar()
+    {
+        Fixture f;
+        f.addBank(1, State);
+        f.openEntry("cmdAdd");
+        f.host->main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.host->main.get()));
+        const QString date = f.dateBox()->text();
+        f.entry()->findChild<QWidget*>(QStringLiteral("Command3"))->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            visited << (focused() ? focused()->objectName() : QString());
+            QTest::keyClicks(focused(), QStringLiteral("7"));
+        }
+        QCOMPARE(visited, (QStringList{"Check1", "txtremark"}));
+        QCOMPARE(f.dateBox()->text(), date);
     }
 
     void bankBoxFollowsBankChangesMadeElsewhere()
