@@ -26,12 +26,18 @@ std::vector<const PlacedItem*> allNamed(const ReportLayout& layout, const QStrin
     return found;
 }
 
+QFont arial(double points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    return font;
+}
+
 Report oneColumnReport(const QString& column)
 {
     Report report;
     report.locale = QLocale::c();
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(10);
+    const QFont font = arial(10);
     report.detail.height = 300;
     report.detail.items.push_back(ReportItem::field(QStringLiteral("value"), {0, 0, 2000, 240}, column, font));
     return report;
@@ -221,8 +227,7 @@ private Q_SLOTS:
     {
         Report report;
         report.locale = QLocale::c();
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(12);
+        QFont font = arial(12);
         font.setItalic(true);
         report.detail.height = 300;
         ReportItem grows = ReportItem::field(QStringLiteral("grows"), {100, 20, 2500, 300}, QStringLiteral("text"), font);
@@ -280,8 +285,7 @@ private Q_SLOTS:
         QFETCH(bool, fixedPlaces);
         Report report;
         report.locale = QLocale::c();
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(10);
+        const QFont font = arial(10);
         Band& band = report.reportHeader;
         band.height = 900;
         band.fixedPlaces = fixedPlaces;
@@ -321,8 +325,7 @@ private Q_SLOTS:
         QFETCH(bool, wraps);
         Report report;
         report.locale = QLocale::c();
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(10);
+        const QFont font = arial(10);
         Band& row = report.detail;
         row.height = 288;
         ReportItem box = ReportItem::field(QStringLiteral("box"), {100, 0, 2000, 240}, QStringLiteral("text"), font);

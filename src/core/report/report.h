@@ -32,7 +32,7 @@ enum class TextSource {
 };
 
 // Where a line goes when growing boxes make its band taller than designed; the band grows by
-// as much as its most grown box.
+// as much as its boxes grew and moved down.
 enum class LineAnchor {
     Top,      // stays where it was designed, or moves down with a grown box above it
     Bottom,   // moves down with the band's bottom, as a row's rule under wrapped text
