@@ -33,19 +33,23 @@ FontSpec fontOf(const ChequeFonts& fonts, const ChequePartDesign& design)
 
 const ChequePartDesign& chequePartDesign(ChequePart part)
 {
+    constexpr auto Grow = TextFit::Grow;
+    constexpr auto Shrink = TextFit::Shrink;
+    // The words, the amounts and the number print on one line at their places, in a smaller size
+    // when too wide; the payee too, unless that would be unreadably small.
     static const ChequePartDesign designs[ChequePartCount] = {
-        {"txtChq_type", ItemChequeType, ItemChequeType, {0, 0, 2448, 285}, Arial12, true, Qt::AlignHCenter},
-        {"line1", ItemChequeType, -1, {0, 350, 2448, 0}, {}, false, Qt::AlignLeft},
-        {"line2", ItemChequeType, -1, {0, 0, 2448, 0}, {}, false, Qt::AlignLeft},
-        {"txtChq_date", ItemDate, ItemDate, {9216, 0, 1875, 285}, Arial12, true, Qt::AlignLeft},
-        {"txtPay_to", ItemPayTo, ItemPayTo, {864, 720, 8928, 288}, Arial12, true, Qt::AlignLeft},
-        {"txtamt1", ItemAmountWords1, ItemAmountWords1, {1584, 1152, 6345, 240}, Arial12, false, Qt::AlignLeft},
-        {"txtamt2", ItemAmountWords2, ItemAmountWords1, {576, 2016, 6480, 240}, Arial12, false, Qt::AlignLeft},
-        {"txtAmount", ItemAmount, ItemAmount, {8496, 1296, 2307, 285}, Arial1425Bold, true, Qt::AlignLeft},
-        {"text1", ItemAmount, ItemAmount, {8504, 1296, 2310, 285}, Arial1425Bold, true, Qt::AlignLeft},
-        {"txtchqno", ItemChequeNo, ItemChequeNo, {1728, 2448, 2160, 240}, Verdana9, false, Qt::AlignLeft},
-        {"txtCompany_Name", ItemCompanyName, ItemCompanyName, {7344, 2016, 3345, 285}, Arial12, true, Qt::AlignLeft},
-        {"txtSign_by", ItemSignBy, ItemSignBy, {8496, 2880, 2160, 285}, Arial12, true, Qt::AlignLeft},
+        {"txtChq_type", ItemChequeType, ItemChequeType, {0, 0, 2448, 285}, Arial12, Grow, Qt::AlignHCenter},
+        {"line1", ItemChequeType, -1, {0, 350, 2448, 0}, {}, Shrink, Qt::AlignLeft},
+        {"line2", ItemChequeType, -1, {0, 0, 2448, 0}, {}, Shrink, Qt::AlignLeft},
+        {"txtChq_date", ItemDate, ItemDate, {9216, 0, 1875, 285}, Arial12, Grow, Qt::AlignLeft},
+        {"txtPay_to", ItemPayTo, ItemPayTo, {864, 720, 8928, 288}, Arial12, TextFit::ShrinkThenGrow, Qt::AlignLeft},
+        {"txtamt1", ItemAmountWords1, ItemAmountWords1, {1584, 1152, 6345, 240}, Arial12, Shrink, Qt::AlignLeft},
+        {"txtamt2", ItemAmountWords2, ItemAmountWords1, {576, 2016, 6480, 240}, Arial12, Shrink, Qt::AlignLeft},
+        {"txtAmount", ItemAmount, ItemAmount, {8496, 1296, 2307, 285}, Arial1425Bold, Shrink, Qt::AlignLeft},
+        {"text1", ItemAmount, ItemAmount, {8504, 1296, 2310, 285}, Arial1425Bold, Shrink, Qt::AlignLeft},
+        {"txtchqno", ItemChequeNo, ItemChequeNo, {1728, 2448, 2160, 240}, Verdana9, Shrink, Qt::AlignLeft},
+        {"txtCompany_Name", ItemCompanyName, ItemCompanyName, {7344, 2016, 3345, 285}, Arial12, Grow, Qt::AlignLeft},
+        {"txtSign_by", ItemSignBy, ItemSignBy, {8496, 2880, 2160, 285}, Arial12, Grow, Qt::AlignLeft},
     };
     return designs[size_t(part)];
 }
@@ -84,7 +88,7 @@ ChequePlacement placeCheque(const ChequeLayout& layout, const ChequeFonts& fonts
         const FontSpec font = fontOf(fonts, design);
         item.font = font.font();
         item.colour = font.color();
-        item.grows = design.grows;
+        item.fit = design.fit;
         item.alignment = design.alignment;
     }
 
@@ -127,6 +131,7 @@ Report chequeReport(const ChequeLayout& layout, const ChequeFonts& fonts, const 
         Band band;
         band.height = ChequeBandHeight;
         band.newPageAfter = true;
+        band.fixedPlaces = true;
         band.items.assign(placement.items.begin(), placement.items.end());
         report.details.push_back(std::move(band));
     }

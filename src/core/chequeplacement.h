@@ -28,14 +28,14 @@ enum class ChequePart {
 constexpr int ChequePartCount = 12;
 
 // The cheque's design: where each part stands when the bank stores no place for it, its size,
-// its font when the bank stores none, and whether it grows.
+// its font when the bank stores none, and how its text fits the box.
 struct ChequePartDesign {
     const char* name;
     int layoutItem;  // LayoutItem whose place it takes; the lines follow the cheque type
     int fontItem;    // LayoutItem whose font it takes; -1 for the lines
     QRectF rect;     // twips; a line's length is its width
     FontSpec font;
-    bool grows;
+    TextFit fit;
     Qt::Alignment alignment;
 };
 const ChequePartDesign& chequePartDesign(ChequePart part);

@@ -16,19 +16,20 @@ QFont font(const char* family, double points, bool bold = false)
 }
 
 ReportItem label(const char* name, QRectF rect, const QString& text, const QFont& f,
-                 Qt::Alignment alignment = Qt::AlignLeft)
+                 Qt::Alignment alignment = Qt::AlignLeft, TextFit fit = TextFit::Shrink)
 {
     ReportItem item = ReportItem::literal(QLatin1String(name), rect, text, f);
     item.alignment = alignment;
+    item.fit = fit;
     return item;
 }
 
 ReportItem field(const char* name, QRectF rect, const char* column, const QFont& f, ValueFormat format,
-                 Qt::Alignment alignment = Qt::AlignLeft, bool grows = false)
+                 Qt::Alignment alignment = Qt::AlignLeft, TextFit fit = TextFit::Shrink)
 {
     ReportItem item = ReportItem::field(QLatin1String(name), rect, QLatin1String(column), f, format);
     item.alignment = alignment;
-    item.grows = grows;
+    item.fit = fit;
     return item;
 }
 
@@ -80,7 +81,8 @@ Report registerReport(const QString& title, const QDate& today, const QLocale& l
 
     Band& header = report.pageHeader;
     header.height = 1035;
-    ReportItem titleBox = label("Label1", {144, 144, 10500, 240}, {}, bold);
+    // Titles and names wrap and push what stands below them; amounts and totals shrink.
+    ReportItem titleBox = label("Label1", {144, 144, 10500, 240}, {}, bold, Qt::AlignLeft, TextFit::Grow);
     titleBox.source = TextSource::Title;
     header.items.push_back(titleBox);
     header.items.push_back(label("Label9", {144, 432, 576, 288}, QStringLiteral("On"), plain));
@@ -101,11 +103,11 @@ Report registerReport(const QString& title, const QDate& today, const QLocale& l
     detail.items.push_back(field("txtChq_date", {1440, 0, 1440, 240}, "Chq_Date", plain, ValueFormat::ShortDate));
     detail.items.push_back(field("Text1", {2880, 0, 720, 240}, "Printed", plain, ValueFormat::YesNo));
     detail.items.push_back(field("txtPay_to", {3600, 0, 3030, 240}, "Pay_To", plain, ValueFormat::General,
-                                 Qt::AlignLeft, true));
+                                 Qt::AlignLeft, TextFit::Grow));
     detail.items.push_back(field("txtRemark", {6768, 0, 1872, 240}, "Remark", plain, ValueFormat::Grouped2,
-                                 Qt::AlignLeft, true));
+                                 Qt::AlignLeft, TextFit::Grow));
     detail.items.push_back(field("txtAmount", {8640, 0, 2016, 240}, "Amount", plain, ValueFormat::Grouped2,
-                                 Qt::AlignRight, true));
+                                 Qt::AlignRight));
     // A wrapped payee or remark makes the row taller: its rule stays under it.
     detail.items.push_back(hline("Line1", 288, 0, 10800, LineAnchor::Bottom));
 
@@ -130,7 +132,8 @@ Report payeeReport(const QString& payee, const QDate& from, const QDate& to, con
 
     Band& top = report.reportHeader;
     top.height = 1095;
-    top.items.push_back(label("Label6", {0, 0, 7488, 432}, payeeReportHeading(payee), font("Verdana", 15.75, true), centred));
+    top.items.push_back(label("Label6", {0, 0, 7488, 432}, payeeReportHeading(payee), font("Verdana", 15.75, true),
+                              centred, TextFit::Grow));
     top.items.push_back(label("Label7", {0, 432, 7485, 270}, payeeReportDates(from, to, locale),
                               font("Verdana", 12, true), centred));
 
@@ -151,13 +154,14 @@ Report payeeReport(const QString& payee, const QDate& from, const QDate& to, con
     Band& detail = report.detail;
     detail.height = 288;
     detail.items.push_back(field("Text1", {0, 0, 1440, 240}, "Chq_Date", text, ValueFormat::ShortDate, centred));
-    detail.items.push_back(field("Text2", {1440, 0, 3030, 240}, "Bank_Name", text, ValueFormat::General, centred));
+    detail.items.push_back(field("Text2", {1440, 0, 3030, 240}, "Bank_Name", text, ValueFormat::General, centred,
+                                 TextFit::Grow));
     detail.items.push_back(field("Text3", {4464, 0, 1440, 240}, "Chq_No", text, ValueFormat::Plain, centred));
     detail.items.push_back(field("txtRemark", {6192, 0, 2595, 240}, "Remark", text, ValueFormat::General,
-                                 Qt::AlignLeft, true));
+                                 Qt::AlignLeft, TextFit::Grow));
     detail.items.push_back(field("Text4", {8784, 0, 1440, 240}, "Amount", text, ValueFormat::Plain, centred));
     detail.items.push_back(hline("RowTop", 0, 0, ruleEnd));
-    // A wrapped remark makes the row taller: its bottom rule stays under it and the grid's
+    // A wrapped bank or remark makes the row taller: its bottom rule stays under it and the grid's
     // verticals reach down to that rule.
     detail.items.push_back(hline("RowBottom", 288, 0, ruleEnd, LineAnchor::Bottom));
     for (double x : edges)

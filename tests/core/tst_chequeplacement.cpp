@@ -1,4 +1,5 @@
 // Where each item of a cheque prints and in which font, and the cheque report built on it.
+#include "core/amountwords.h"
 #include "core/chequeplacement.h"
 #include "core/report/reportlayout.h"
 #include "core/report/reportpainter.h"
@@ -6,6 +7,7 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(FontSpec)
@@ -37,6 +39,22 @@ ChequeRow chequeRow()
     c.printNo = true;
     row.companyName = QStringLiteral("Orvantis Exports");
     row.signBy = QStringLiteral("Director");
+    return row;
+}
+
+const QString LongPayee = QStringLiteral(
+    "Sri Venkateswara Engineering and Construction Works Private Limited, Unit II, Industrial Estate, Guindy");
+
+// A cheque of 9999999.90, whose second words line is the longest there is.
+ChequeRow largestCheque(const QString& payee)
+{
+    ChequeRow row = chequeRow();
+    const Result<AmountWords> words = amountInWords(QStringLiteral("9999999.90"));
+    row.cheque.amountPaise = 999999990;
+    row.cheque.amountWords = words->words;
+    row.cheque.amt1 = words->line1;
+    row.cheque.amt2 = words->line2;
+    row.cheque.payTo = payee;
     return row;
 }
 
@@ -259,14 +277,116 @@ private Q_SLOTS:
         const ReportPage& second = pages.pages[1];
         QVERIFY(!second.first(QStringLiteral("txtChq_type")) && !second.first(QStringLiteral("line1"))
                 && !second.first(QStringLiteral("line2")) && !second.first(QStringLiteral("txtchqno")));
+        // Too wide for their boxes: whole, on one line, at their places.
         const PlacedItem& payee = *second.first(QStringLiteral("txtPay_to"));
-        QVERIFY2(payee.lines.size() >= 2, qPrintable(payee.lines.join(QLatin1Char('|'))));
-        QCOMPARE(payee.lines.join(QLatin1Char(' ')), bearer.cheque.payTo);
-        QCOMPARE(payee.rect.height(), payee.lines.size() * payee.lineHeight);
+        QCOMPARE(payee.lines, QStringList{bearer.cheque.payTo});
+        QCOMPARE(payee.rect, QRectF(1497.6, 437.76, 8928, 288));
         const PlacedItem& words = *second.first(QStringLiteral("txtamt1"));
-        QVERIFY(words.cut);
         QCOMPARE(words.lines, QStringList{bearer.cheque.amt1});
         QCOMPARE(words.rect, QRectF(1751.04, 1128.96, 6345, 240));
+    }
+
+    // Nothing on the leaf is cut: a text too wide for its box prints whole on one line at its
+    // place in the largest smaller size of its font that fits; a payee that would need less than
+    // 6 pt wraps at its own font instead, over what lies below but moving nothing.
+    void textsFitTheirBoxes_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<QString>("payee");
+        QTest::addColumn<QString>("fontString");  // the part's font column
+        QTest::addColumn<QString>("fit");         // kept, shrunk or wrapped
+        const int words1 = int(ChequePart::AmountWords1);
+        const int words2 = int(ChequePart::AmountWords2);
+        const int payTo = int(ChequePart::PayTo);
+        const QString shortPayee = QStringLiteral("Mahalaxmi Traders");
+        QTest::newRow("words line 2 in the design font") << words2 << shortPayee << "" << "shrunk";
+        QTest::newRow("words line 2 in 12 pt bold") << words2 << shortPayee << "Arial,12,True" << "shrunk";
+        QTest::newRow("words line 1 in 48 pt italic blue") << words1 << shortPayee << "Arial,48,False,True,False,False,16711680"
+                                                           << "shrunk";
+        QTest::newRow("words line 1 that fits") << words1 << shortPayee << "" << "kept";
+        QTest::newRow("payee that fits") << payTo << shortPayee << "" << "kept";
+        QTest::newRow("long payee on one line") << payTo << LongPayee << "" << "shrunk";
+        QTest::newRow("payee below 6 pt wraps") << payTo << (LongPayee + QLatin1Char(' ') + LongPayee) << "" << "wrapped";
+        QTest::newRow("amount in 30 pt") << int(ChequePart::Amount) << shortPayee << "Arial,30" << "shrunk";
+        QTest::newRow("amount with XX in 30 pt") << int(ChequePart::AmountXX) << shortPayee << "Arial,30" << "shrunk";
+        QTest::newRow("cheque number in 40 pt") << int(ChequePart::ChequeNo) << shortPayee << "Verdana,40" << "shrunk";
+    }
+    void textsFitTheirBoxes()
+    {
+        QFETCH(int, part);
+        QFETCH(QString, payee);
+        QFETCH(QString, fontString);
+        QFETCH(QString, fit);
+        ChequeFonts fonts;
+        fonts.fonts[size_t(chequePartDesign(ChequePart(part)).fontItem)] = fontString;
+        ChequePlacementOptions options;
+        options.xxBeforeAmount = part == int(ChequePart::AmountXX);
+        const ChequeRow row = largestCheque(payee);
+        const ChequePlacement placement = placeCheque(bankLayout(), fonts, row, options);
+        const ReportItem& item = placement[ChequePart(part)];
+        const ReportPage page = layoutReport(chequeReport(bankLayout(), fonts, {row}, options)).pages.front();
+        const PlacedItem& placed = *page.first(item.name);
+
+        QCOMPARE(placed.rect.topLeft(), item.rect.topLeft());
+        QCOMPARE(placed.colour, item.colour);
+        QFont sized = placed.font;
+        sized.setPointSizeF(item.font.pointSizeF());
+        QCOMPARE(sized, item.font);  // nothing but the size changes
+        QString why;
+        QVERIFY2(fitsBox(placed, item.font, &why), qPrintable(why));
+        const double width = twipsWide(item.font, item.text);
+        if (fit == QLatin1String("wrapped")) {
+            QFont floor = item.font;
+            floor.setPointSizeF(ShrinkThenGrowFloor);
+            QVERIFY(twipsWide(floor, item.text) > item.rect.width());
+            QVERIFY2(placed.lines.size() >= 2, qPrintable(placed.lines.join(QLatin1Char('|'))));
+            QCOMPARE(placed.lines.join(QLatin1Char(' ')), item.text);
+            QCOMPARE(placed.font.pointSizeF(), item.font.pointSizeF());
+            QVERIFY(placed.rect.height() > item.rect.height());
+            // The leaf's places are the bank's: what lies below stays.
+            QCOMPARE(page.first(QStringLiteral("txtamt1"))->rect.topLeft(),
+                     placement[ChequePart::AmountWords1].rect.topLeft());
+            return;
+        }
+        QCOMPARE(placed.lines, QStringList{item.text});
+        QCOMPARE(placed.rect, item.rect);
+        QCOMPARE(width > item.rect.width(), fit == QLatin1String("shrunk"));
+        QCOMPARE(placed.font.pointSizeF() < item.font.pointSizeF(), fit == QLatin1String("shrunk"));
+        if (part == int(ChequePart::PayTo))
+            QVERIFY(placed.font.pointSizeF() >= ShrinkThenGrowFloor);
+    }
+
+    // The PDF of a cheque of 9999999.90 with its words in 12 pt bold and a long payee: the second
+    // words line whole, up to "Paise Only", every word of it and of the payee within its box.
+    void fittedTextsInPdf()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cheque.pdf"));
+        ChequeFonts fonts;
+        fonts.fonts[ItemAmountWords1] = QStringLiteral("Arial,12,True");
+        const ReportLayout layout = layoutReport(chequeReport(bankLayout(), fonts, {largestCheque(LongPayee)}));
+        const Status written = writePdf(layout, path);
+        QVERIFY2(written.ok(), qPrintable(written.error()));
+        QString error;
+        const std::vector<PdfWord> words = pdfWords(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const char* name : {"txtamt2", "txtPay_to"}) {
+            const PlacedItem& item = *layout.pages[0].first(QLatin1String(name));
+            QStringList line;
+            for (const PdfWord& w : words) {
+                if (w.page != 0 || qAbs(w.box.top() - item.rect.top() / 20) >= 1.0
+                    || w.box.left() < item.rect.left() / 20 - 1 || w.box.left() >= item.rect.right() / 20)
+                    continue;
+                if (w.box.right() > item.rect.right() / 20)
+                    QFAIL(qPrintable(QStringLiteral("%1: \"%2\" ends at %3 pt, past the box's %4 pt")
+                                         .arg(QLatin1String(name), w.text).arg(w.box.right()).arg(item.rect.right() / 20)));
+                line << w.text;
+            }
+            QCOMPARE(line.join(QLatin1Char(' ')), item.lines.front().simplified());
+        }
+        QVERIFY(layout.pages[0].first(QStringLiteral("txtamt2"))->text.endsWith(QLatin1String("Paise  Only ")));
     }
 
     void noChequeGivesOneEmptyPage()

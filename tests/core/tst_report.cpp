@@ -26,12 +26,18 @@ std::vector<const PlacedItem*> allNamed(const ReportLayout& layout, const QStrin
     return found;
 }
 
+QFont arial(double points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    return font;
+}
+
 Report oneColumnReport(const QString& column)
 {
     Report report;
     report.locale = QLocale::c();
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(10);
+    const QFont font = arial(10);
     report.detail.height = 300;
     report.detail.items.push_back(ReportItem::field(QStringLiteral("value"), {0, 0, 2000, 240}, column, font));
     return report;
@@ -216,18 +222,20 @@ private Q_SLOTS:
     }
 
     // A growing box wraps and pushes its band (and so the next row) down; a box that does not
-    // grow keeps one line at its size.
-    void growingAndCutBoxes()
+    // grow keeps one line at its size and place, in a smaller size of its font when too wide.
+    void growingAndShrinkingBoxes()
     {
         Report report;
         report.locale = QLocale::c();
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(12);
+        QFont font = arial(12);
+        font.setItalic(true);
         report.detail.height = 300;
         ReportItem grows = ReportItem::field(QStringLiteral("grows"), {100, 20, 2500, 300}, QStringLiteral("text"), font);
-        grows.grows = true;
+        grows.fit = TextFit::Grow;
         report.detail.items.push_back(grows);
-        report.detail.items.push_back(ReportItem::field(QStringLiteral("cut"), {3000, 20, 2500, 240}, QStringLiteral("text"), font));
+        ReportItem shrinks = ReportItem::field(QStringLiteral("shrinks"), {3000, 20, 2500, 240}, QStringLiteral("text"), font);
+        shrinks.alignment = Qt::AlignRight;
+        report.detail.items.push_back(shrinks);
         RowSet rows({QStringLiteral("Text")});
         const QString longText = QStringLiteral("Sri Venkateswara Engineering and Construction Works Private Limited");
         rows.append({longText});
@@ -235,7 +243,7 @@ private Q_SLOTS:
         const ReportLayout layout = layoutReport(report, rows);
         QCOMPARE(layout.pages.size(), 1u);
         const auto grown = layout.pages[0].named(QStringLiteral("grows"));
-        const auto cut = layout.pages[0].named(QStringLiteral("cut"));
+        const auto shrunk = layout.pages[0].named(QStringLiteral("shrinks"));
         QCOMPARE(grown.size(), 2u);
 
         const PlacedItem& first = *grown[0];
@@ -243,18 +251,62 @@ private Q_SLOTS:
         QCOMPARE(first.lines.join(QLatin1Char(' ')), longText);
         QVERIFY(first.lineHeight < 300);
         QCOMPARE(first.rect, QRectF(100, 20, 2500, first.lines.size() * first.lineHeight));
-        QVERIFY(!first.cut);
+        QCOMPARE(first.font, font);
         // The band grew to hold the box: the next row starts below it.
         QCOMPARE(grown[1]->rect.top(), first.rect.bottom() + 20);
-        QCOMPARE(cut[1]->rect.top(), grown[1]->rect.top());
+        QCOMPARE(shrunk[1]->rect.top(), grown[1]->rect.top());
         // A short text keeps the design height.
         QCOMPARE(grown[1]->rect.height(), 300.0);
         QCOMPARE(grown[1]->lines, QStringList{QStringLiteral("Short")});
 
-        QCOMPARE(cut[0]->lines, QStringList{longText});
-        QVERIFY(cut[0]->cut);
-        QCOMPARE(cut[0]->rect, QRectF(3000, 20, 2500, 240));
-        QVERIFY(!cut[1]->cut);
+        const PlacedItem& small = *shrunk[0];
+        QCOMPARE(small.lines, QStringList{longText});
+        QCOMPARE(small.rect, QRectF(3000, 20, 2500, 240));
+        QCOMPARE(small.alignment, Qt::AlignRight);
+        QVERIFY(small.font.pointSizeF() < 12);
+        QString why;
+        QVERIFY2(fitsBox(small, font, &why), qPrintable(why));
+        QFont same = small.font;
+        same.setPointSizeF(12);
+        QCOMPARE(same, font);  // only the size changed
+        QCOMPARE(shrunk[1]->font.pointSizeF(), 12.0);
+    }
+
+    // What stands below a grown box moves down with it, line or text, and the band grows by as
+    // much; what stands beside it stays. A band of fixed places moves nothing but still grows.
+    void grownBoxMovesWhatIsBelow_data()
+    {
+        QTest::addColumn<bool>("fixedPlaces");
+        QTest::newRow("report band") << false;
+        QTest::newRow("fixed places") << true;
+    }
+    void grownBoxMovesWhatIsBelow()
+    {
+        QFETCH(bool, fixedPlaces);
+        Report report;
+        report.locale = QLocale::c();
+        const QFont font = arial(10);
+        Band& band = report.reportHeader;
+        band.height = 900;
+        band.fixedPlaces = fixedPlaces;
+        ReportItem title = ReportItem::literal(QStringLiteral("title"), {0, 0, 2000, 240},
+            QStringLiteral("Report for Bank Sri Venkateswara Co-operative Bank Limited"), font);
+        title.fit = TextFit::Grow;
+        band.items.push_back(ReportItem::literal(QStringLiteral("below"), {0, 300, 2000, 240}, QStringLiteral("On"), font));
+        band.items.push_back(title);
+        band.items.push_back(ReportItem::literal(QStringLiteral("beside"), {2500, 0, 2000, 400}, QStringLiteral("x"), font));
+        band.items.push_back(ReportItem::line(QStringLiteral("rule"), {0, 800}, {5000, 800}));
+        report.detail.items.push_back(ReportItem::literal(QStringLiteral("row"), {0, 0, 2000, 240}, QStringLiteral("1"), font));
+        RowSet rows({QStringLiteral("x")});
+        rows.append({1});
+        const ReportPage page = layoutReport(report, rows).pages.front();
+        const double growth = page.first(QStringLiteral("title"))->rect.height() - 240;
+        QVERIFY(growth > 0);
+        const double moved = fixedPlaces ? 0 : growth;
+        QCOMPARE(page.first(QStringLiteral("below"))->rect.top(), 300 + moved);
+        QCOMPARE(page.first(QStringLiteral("rule"))->rect.top(), 800 + moved);
+        QCOMPARE(page.first(QStringLiteral("beside"))->rect.top(), 0.0);
+        QCOMPARE(page.first(QStringLiteral("row"))->rect.top(), 900 + growth);
     }
 
     // Lines under a growing box: a rule anchored to the band's bottom moves down by as much as the
@@ -273,12 +325,11 @@ private Q_SLOTS:
         QFETCH(bool, wraps);
         Report report;
         report.locale = QLocale::c();
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(10);
+        const QFont font = arial(10);
         Band& row = report.detail;
         row.height = 288;
         ReportItem box = ReportItem::field(QStringLiteral("box"), {100, 0, 2000, 240}, QStringLiteral("text"), font);
-        box.grows = true;
+        box.fit = TextFit::Grow;
         row.items.push_back(box);
         row.items.push_back(ReportItem::line(QStringLiteral("top"), {0, 0}, {3000, 0}));
         row.items.push_back(ReportItem::line(QStringLiteral("rule"), {0, 288}, {3000, 288}, LineAnchor::Bottom));

@@ -49,6 +49,20 @@ QStringList texts(const ReportLayout& layout, const QString& name)
 
 const QDate Today(2024, 3, 5);
 
+const QString LongName = QStringLiteral("Sri Venkateswara Cooperative Urban Development Bank Limited, Tirupati");
+
+// The design's item of that name, in whichever band it stands.
+const ReportItem& designed(const Report& report, const QString& name)
+{
+    for (const Band* band : {&report.reportHeader, &report.pageHeader, &report.detail, &report.reportFooter}) {
+        for (const ReportItem& item : band->items) {
+            if (item.name == name)
+                return item;
+        }
+    }
+    qFatal("no item %s", qPrintable(name));
+}
+
 } // namespace
 
 class TestRegisterReports : public QObject {
@@ -249,34 +263,113 @@ private Q_SLOTS:
         QCOMPARE(last.named(QStringLiteral("SumColumn")).size(), 3u);
     }
 
-    // A payee or remark that wraps makes its row taller: the row's rule stays under the text
+    // An amount or a total too wide for its box prints whole on one line in the largest smaller
+    // size of its font that fits.
+    void amountsAndTotalsFit_data()
+    {
+        QTest::addColumn<bool>("payee");
+        QTest::addColumn<QList<qint64>>("amounts");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        const qint64 huge = 99999999999999999;
+        QTest::newRow("payee report sum") << true << QList<qint64>{123456789017} << "Function1" << "1234567890.17";
+        QTest::newRow("payee report amount") << true << QList<qint64>{huge} << "Text4" << "999999999999999.99";
+        QTest::newRow("register amount") << false << QList<qint64>{huge} << "txtAmount" << "999,999,999,999,999.99";
+        QTest::newRow("register total") << false << QList<qint64>{huge, huge} << "Function1" << "1999999999999999.98";
+    }
+    void amountsAndTotalsFit()
+    {
+        QFETCH(bool, payee);
+        QFETCH(QList<qint64>, amounts);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        std::vector<Cheque> rows;
+        for (qint64 a : amounts)
+            rows.push_back(cheque(rows.size() + 1, a));
+        const Report report = payee ? payeeReport(QStringLiteral("p"), Today, Today, QLocale::c())
+                                    : registerReport(QStringLiteral("t"), Today, QLocale::c());
+        const ReportLayout layout = layoutReport(report, chequeReportRows(rows));
+        QVERIFY(layout.error.isEmpty());
+        const ReportItem& design = designed(report, name);
+        const PlacedItem& placed = *layout.pages.back().first(name);
+        QVERIFY(twipsWide(design.font, text) > design.rect.width());
+        QCOMPARE(placed.lines, QStringList{text});
+        QCOMPARE(placed.rect.size(), design.rect.size());
+        QVERIFY(placed.font.pointSizeF() < design.font.pointSizeF());
+        QString why;
+        QVERIFY2(fitsBox(placed, design.font, &why), qPrintable(why));
+    }
+
+    // A long title wraps in its own font and pushes everything below it down, rules and rows too.
+    void longTitlesWrap_data()
+    {
+        QTest::addColumn<bool>("payee");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("below");
+        QTest::newRow("register title") << false << "Label1"
+            << QStringList{"Label9", "Label8", "Label3", "Label7", "Line2", "txtChq_No"};
+        QTest::newRow("payee report heading") << true << "Label6"
+            << QStringList{"Label7", "Label1", "HeadTop", "HeadColumn", "Text1"};
+    }
+    void longTitlesWrap()
+    {
+        QFETCH(bool, payee);
+        QFETCH(QString, name);
+        QFETCH(QStringList, below);
+        const Report report = payee ? payeeReport(LongName, Today, Today, QLocale::c())
+                                    : registerReport(chequeNoWiseTitle(LongName, QStringLiteral("1"),
+                                                                       QStringLiteral("99999999")),
+                                                     Today, QLocale::c());
+        const ReportLayout layout = layoutReport(report, chequeReportRows(cheques(2)));
+        const ReportPage& page = layout.pages.front();
+        const PlacedItem& title = *page.first(name);
+        const QString text = payee ? payeeReportHeading(LongName) : report.title;
+        QVERIFY2(title.lines.size() >= 2, qPrintable(title.lines.join(QLatin1Char('|'))));
+        QCOMPARE(title.lines.join(QLatin1Char(' ')), text);
+        const ReportItem& design = designed(report, name);
+        QCOMPARE(title.font, design.font);
+        QString why;
+        QVERIFY2(fitsBox(title, design.font, &why), qPrintable(why));
+        for (const QString& other : below) {
+            const PlacedItem& item = *page.first(other);
+            QVERIFY2(std::min(item.rect.top(), item.rect.bottom()) >= title.rect.bottom(), qPrintable(other));
+        }
+    }
+
+    // A payee, remark or bank that wraps makes its row taller: the row's rule stays under the text
     // and the payee grid's verticals reach down to it, and the next row starts below.
     void wrappedRowKeepsItsRules_data()
     {
         QTest::addColumn<bool>("payee");
         QTest::addColumn<QString>("payTo");
         QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("bank");
         QTest::addColumn<QString>("wrapped");
         QTest::addColumn<QString>("rule");
         QTest::addColumn<QString>("vertical");  // empty: no grid
         const QString longName = QStringLiteral("Sri Venkateswara Engineering and Construction Works Private Limited");
         const QString longRemark = QStringLiteral("advance for the cement and steel of the second floor, block B");
-        QTest::newRow("register, long payee") << false << longName << "rent" << "txtPay_to" << "Line1" << "";
-        QTest::newRow("register, long remark") << false << "Payee" << longRemark << "txtRemark" << "Line1" << "";
-        QTest::newRow("payee, long remark") << true << "Payee" << longRemark << "txtRemark" << "RowBottom"
+        const QString bank = QStringLiteral("State Bank");
+        QTest::newRow("register, long payee") << false << longName << "rent" << bank << "txtPay_to" << "Line1" << "";
+        QTest::newRow("register, long remark") << false << "Payee" << longRemark << bank << "txtRemark" << "Line1" << "";
+        QTest::newRow("payee, long remark") << true << "Payee" << longRemark << bank << "txtRemark" << "RowBottom"
                                             << "RowColumn";
+        QTest::newRow("payee, long bank") << true << "Payee" << "rent" << LongName << "Text2" << "RowBottom"
+                                          << "RowColumn";
     }
     void wrappedRowKeepsItsRules()
     {
         QFETCH(bool, payee);
         QFETCH(QString, payTo);
         QFETCH(QString, remark);
+        QFETCH(QString, bank);
         QFETCH(QString, wrapped);
         QFETCH(QString, rule);
         QFETCH(QString, vertical);
         std::vector<Cheque> rows = cheques(2);
         rows[0].payTo = payTo;
         rows[0].remark = remark;
+        rows[0].bankName = bank;
         const Report report = payee ? payeeReport(QStringLiteral("Payee"), Today, Today, QLocale::c())
                                     : registerReport(QStringLiteral("t"), Today, QLocale::c());
         const ReportLayout layout = layoutReport(report, chequeReportRows(rows));

@@ -2,6 +2,8 @@
 
 #include "core/report/reportlayout.h"
 
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -53,7 +55,7 @@ Report registerLikeReport()
                                                  {c.left, 720, c.width, 240}, QString::fromLatin1(c.heading), bold);
         ReportItem value = ReportItem::field(QStringLiteral("txt%1").arg(QLatin1String(c.field)), {c.left, 0, c.width, 240},
                                              QString::fromLatin1(c.field), plain, c.format);
-        value.grows = c.grows;
+        value.fit = c.grows ? TextFit::Grow : TextFit::Shrink;
         heading.alignment = c.alignment;
         value.alignment = c.alignment;
         header.items.push_back(heading);
@@ -161,4 +163,33 @@ bool pdfShowsAt(const std::vector<PdfWord>& words, int page, const PlacedItem& i
         *why = QStringLiteral("%1 \"%2\" not found at left %3, right %4, top %5 pt on page %6")
                    .arg(item.name, item.lines.value(0)).arg(left).arg(right).arg(top).arg(page);
     return found;
+}
+
+double twipsWide(const QFont& font, const QString& text)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(1440 / 0.0254));
+    device.setDotsPerMeterY(qRound(1440 / 0.0254));
+    return QFontMetricsF(font, &device).horizontalAdvance(text);
+}
+
+bool fitsBox(const PlacedItem& item, const QFont& stored, QString* why)
+{
+    const double width = item.rect.width();
+    for (const QString& line : item.lines) {
+        if (twipsWide(item.font, line) > width) {
+            *why = QStringLiteral("%1: \"%2\" is %3 twips wide at %4 pt, its box %5")
+                       .arg(item.name, line).arg(twipsWide(item.font, line)).arg(item.font.pointSizeF()).arg(width);
+            return false;
+        }
+    }
+    if (item.font.pointSizeF() < stored.pointSizeF()) {
+        QFont larger = item.font;
+        larger.setPointSizeF(item.font.pointSizeF() + 0.25);
+        if (twipsWide(larger, item.lines.value(0)) <= width) {
+            *why = QStringLiteral("%1 would fit at %2 pt too").arg(item.name).arg(larger.pointSizeF());
+            return false;
+        }
+    }
+    return true;
 }

@@ -23,6 +23,13 @@ struct PdfWord {
 std::vector<PdfWord> pdfWords(const QString& pdfPath, QString* error);
 
 struct PlacedItem;
+// A text's width in twips in that font, measured apart from the layout at 1440 dots to the inch.
+double twipsWide(const QFont& font, const QString& text);
+// Whether every line of a placed text lies within its box's sides at the font it prints in and,
+// when that font is smaller than `stored`, whether it is the largest size on the quarter-point
+// step that does. Says why not.
+bool fitsBox(const PlacedItem& item, const QFont& stored, QString* why);
+
 // Whether the first line of a placed text stands on the page where the layout put it, within
 // a point: its left edge, right edge or centre as the item is aligned, and the top of its glyph
 // box at the item's top. Says where it was looked for when not.

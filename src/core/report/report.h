@@ -32,12 +32,21 @@ enum class TextSource {
 };
 
 // Where a line goes when growing boxes make its band taller than designed; the band grows by
-// as much as its most grown box.
+// as much as its boxes grew and moved down.
 enum class LineAnchor {
-    Top,      // stays where it was designed
+    Top,      // stays where it was designed, or moves down with a grown box above it
     Bottom,   // moves down with the band's bottom, as a row's rule under wrapped text
     Stretch,  // its upper end stays and its lower end moves down, as a grid's vertical rule
 };
+
+// How a text item's text fits its box. No text is ever cut.
+enum class TextFit {
+    Shrink,          // one line, in the largest smaller size of its font that fits the box's width
+    Grow,            // wraps at its font; the box grows downwards
+    ShrinkThenGrow,  // shrinks, but wraps at its own font rather than go below ShrinkThenGrowFloor
+};
+// Points below which a ShrinkThenGrow text wraps instead.
+constexpr double ShrinkThenGrowFloor = 6;
 
 struct ReportItem {
     ItemKind kind = ItemKind::Text;
@@ -55,9 +64,7 @@ struct ReportItem {
     QFont font;
     QColor colour = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft;
-    // A growing box gets taller to hold its wrapped text; any other box shows one line, cut
-    // at its width.
-    bool grows = false;
+    TextFit fit = TextFit::Shrink;
 
     double lineWidth = 15;  // twips, for lines
     LineAnchor anchor = LineAnchor::Top;  // for lines
@@ -70,10 +77,13 @@ struct ReportItem {
 
 struct Band {
     // Design height in twips (a band reaches at least down to its lowest item); grows by as much
-    // as its most grown box grew, so the space under that box stays as designed.
+    // as its boxes grew and moved down, so the space under the lowest stays as designed.
     double height = 0;
     std::vector<ReportItem> items;
     bool newPageAfter = false;  // detail: every row ends its page
+    // A grown box moves what stands below it down by as much, unless every item must keep its
+    // own place (a cheque leaf, whose places are the bank's).
+    bool fixedPlaces = false;
 
     bool isEmpty() const { return height <= 0 && items.empty(); }
 };

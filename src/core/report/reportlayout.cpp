@@ -6,7 +6,10 @@
 #include <QPaintDevice>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
 #include <unordered_map>
 #include <utility>
 
@@ -51,6 +54,9 @@ const TwipDevice& twipDevice()
     static const TwipDevice device;
     return device;
 }
+
+// A shrinking text steps down by quarter points.
+constexpr double ShrinkStep = 0.25;
 
 struct TextMetrics {
     QFont font;  // resolved for the twip device
@@ -116,6 +122,9 @@ private:
     QString textOf(const ReportItem& item, int row);
     QString sumOf(const ReportItem& item);
     const TextMetrics& metricsOf(const ReportItem& item);
+    const TextMetrics& metricsOf(const QFont& font);
+    double shrunkPoints(const QFont& font, const QString& line, double width, double floor);
+    void fit(const ReportItem& item, PlacedItem& placed);
     void put(const Measured& band, double top);
     void startPage();
     void endPage();
@@ -139,15 +148,71 @@ const TextMetrics& Layouter::metricsOf(const ReportItem& item)
 {
     if (auto known = itemMetrics_.find(&item); known != itemMetrics_.end())
         return *known->second;
-    const QString key = item.font.key();
+    const TextMetrics& tm = metricsOf(item.font);
+    itemMetrics_.emplace(&item, &tm);
+    return tm;
+}
+
+const TextMetrics& Layouter::metricsOf(const QFont& font)
+{
+    const QString key = font.key();
     auto it = metrics_.find(key);
     if (it == metrics_.end()) {
-        const QFont resolved(item.font, &twipDevice());
+        const QFont resolved(font, &twipDevice());
         const QFontMetricsF fm(resolved, &twipDevice());
         it = metrics_.emplace(key, TextMetrics{resolved, fm.height(), fm}).first;
     }
-    itemMetrics_.emplace(&item, &it->second);
     return it->second;
+}
+
+// The largest size of the font below its own, on a quarter-point step, in which the line is no
+// wider than `width`; 0 when only a size below `floor` would do.
+double Layouter::shrunkPoints(const QFont& font, const QString& line, double width, double floor)
+{
+    const double own = font.pointSizeF();
+    if (own <= 0)
+        return 0;
+    auto fits = [&](double points) {
+        QFont smaller = font;
+        smaller.setPointSizeF(points);
+        return metricsOf(smaller).metrics.horizontalAdvance(line) <= width;
+    };
+    // Widths grow nearly in proportion to the size: start from that guess and settle on the
+    // grid by measuring.
+    const double natural = metricsOf(font).metrics.horizontalAdvance(line);
+    const double steps = std::ceil((own - own * width / natural) / ShrinkStep);
+    double points = own - std::max(1.0, steps) * ShrinkStep;
+    while (points >= floor && !fits(points))
+        points -= ShrinkStep;
+    if (points < floor)
+        return 0;
+    while (points + ShrinkStep < own && fits(points + ShrinkStep))
+        points += ShrinkStep;
+    return points;
+}
+
+void Layouter::fit(const ReportItem& item, PlacedItem& placed)
+{
+    const TextMetrics& own = metricsOf(item);
+    placed.lineHeight = own.lineHeight;
+    if (placed.text.isEmpty())
+        return;
+    const double width = item.rect.width();
+    if (item.fit != TextFit::Grow) {
+        const QString line = oneLine(placed.text);
+        placed.lines = QStringList{line};
+        if (own.metrics.horizontalAdvance(line) <= width)
+            return;
+        const double floor = item.fit == TextFit::Shrink ? ShrinkStep : ShrinkThenGrowFloor;
+        if (const double points = shrunkPoints(item.font, line, width, floor); points > 0) {
+            placed.font.setPointSizeF(points);
+            placed.lineHeight = metricsOf(placed.font).lineHeight;
+            return;
+        }
+    }
+    // Wrapped at its own font: also a shrinking text that would not fit even at its floor.
+    placed.lines = wrapped(placed.text, own, width);
+    placed.rect.setHeight(std::max(item.rect.height(), placed.lines.size() * own.lineHeight));
 }
 
 QString Layouter::sumOf(const ReportItem& item)
@@ -201,7 +266,17 @@ Layouter::Measured Layouter::measure(const Band& band, int row)
 {
     Measured m;
     double designHeight = band.height;
-    double growth = 0;
+    // Per placed item: its design top and bottom, how much it grew, whether a grown box above
+    // it moves it (anchored lines follow the band's growth instead).
+    struct Extent {
+        double top;
+        double bottom;
+        double growth;
+        bool pushed;
+    };
+    std::vector<Extent> extents;
+    extents.reserve(band.items.size());
+    bool grew = false;
     std::vector<std::pair<size_t, LineAnchor>> anchoredLines;  // placed item, anchor
     m.items.reserve(band.items.size());
     for (const ReportItem& item : band.items) {
@@ -214,28 +289,48 @@ Layouter::Measured Layouter::measure(const Band& band, int row)
         placed.colour = item.colour;
         if (item.kind == ItemKind::Line) {
             placed.lineWidth = item.lineWidth;
-            designHeight = std::max(designHeight, std::max(item.rect.top(), item.rect.bottom()));
+            const double top = std::min(item.rect.top(), item.rect.bottom());
+            const double bottom = std::max(item.rect.top(), item.rect.bottom());
+            designHeight = std::max(designHeight, bottom);
             if (item.anchor != LineAnchor::Top)
                 anchoredLines.emplace_back(m.items.size(), item.anchor);
+            extents.push_back({top, bottom, 0, item.anchor == LineAnchor::Top});
             m.items.push_back(std::move(placed));
             continue;
         }
         placed.font = item.font;
         placed.alignment = item.alignment;
         placed.text = textOf(item, row);
-        const TextMetrics& tm = metricsOf(item);
-        placed.lineHeight = tm.lineHeight;
-        if (item.grows) {
-            if (!placed.text.isEmpty())
-                placed.lines = wrapped(placed.text, tm, item.rect.width());
-            placed.rect.setHeight(std::max(item.rect.height(), placed.lines.size() * tm.lineHeight));
-            growth = std::max(growth, placed.rect.height() - item.rect.height());
-        } else if (!placed.text.isEmpty()) {
-            placed.lines = QStringList{oneLine(placed.text)};
-            placed.cut = tm.metrics.horizontalAdvance(placed.lines.front()) > item.rect.width();
-        }
+        fit(item, placed);
+        const double growth = placed.rect.height() - item.rect.height();
+        grew = grew || growth > 0;
         designHeight = std::max(designHeight, item.rect.bottom());
+        extents.push_back({item.rect.top(), item.rect.bottom(), growth, true});
         m.items.push_back(std::move(placed));
+    }
+
+    // How far each item moves down: as far as the lowest end of any grown or moved box that
+    // stands wholly above it. Taken top to bottom, so that moves add up down the band.
+    std::vector<double> shift(m.items.size(), 0);
+    double growth = 0;  // the band's
+    if (grew) {
+        std::vector<size_t> order(m.items.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return extents[a].top < extents[b].top; });
+        for (size_t i = 0; i < order.size(); ++i) {
+            const size_t a = order[i];
+            if (!band.fixedPlaces && extents[a].pushed) {
+                for (size_t j = 0; j < i; ++j) {
+                    const size_t b = order[j];
+                    if (extents[b].bottom <= extents[a].top)
+                        shift[a] = std::max(shift[a], shift[b] + extents[b].growth);
+                }
+            }
+            growth = std::max(growth, shift[a] + extents[a].growth);
+        }
+        for (size_t a = 0; a < m.items.size(); ++a)
+            m.items[a].rect.translate(0, shift[a]);
     }
     m.height = designHeight + growth;
     if (growth > 0) {

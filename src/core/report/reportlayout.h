@@ -14,12 +14,11 @@ struct PlacedItem {
     // the rect's top-left and bottom-right.
     QRectF rect;
     QString text;       // as shown, formatted
-    QStringList lines;  // the text cut into the lines it prints on
+    QStringList lines;  // the text as it prints: one line, or wrapped in a grown box
     double lineHeight = 0;
-    QFont font;
+    QFont font;  // as it prints: a shrunk text in its smaller size
     QColor colour;
     Qt::Alignment alignment = Qt::AlignLeft;
-    bool cut = false;  // one line wider than its box, cut at the box's sides
     double lineWidth = 0;
 };
 

@@ -37,22 +37,12 @@ void paintPage(QPainter& painter, const ReportPage& page)
         painter.setFont(item.font);
         painter.setPen(item.colour);
         const Qt::Alignment across = item.alignment & Qt::AlignHorizontal_Mask;
-        if (item.cut) {
-            painter.save();
-            // Cut at the box's sides only: a box lower than its font still shows whole letters.
-            const QRectF box = item.rect;
-            painter.setClipRect(rect(QRectF(box.left(), box.top() - item.lineHeight, box.width(),
-                                            std::max(box.height(), item.lineHeight) + 2 * item.lineHeight)),
-                                Qt::IntersectClip);
-        }
         for (int i = 0; i < item.lines.size(); ++i) {
             const QRectF line(item.rect.left(), item.rect.top() + i * item.lineHeight, item.rect.width(),
                               item.lineHeight);
             painter.drawText(rect(line), int(across | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine),
                              item.lines[i]);
         }
-        if (item.cut)
-            painter.restore();
     }
     painter.restore();
 }
