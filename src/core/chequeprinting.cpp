@@ -26,8 +26,19 @@ Result<ChequePrint> loadChequePrint(Database& db, const QString& bankName, const
     auto layout = BankStore(db).findByName(bankName);
     if (!layout)
         return Result<ChequePrint>::failure(layout.error());
-    if (!layout.value())
+    ChequeStore cheques(db);
+    if (!layout.value()) {
+        for (qint64 number : numbers) {
+            const Result<bool> exists = cheques.exists(bankName, number);
+            if (!exists)
+                return Result<ChequePrint>::failure(exists.error());
+            if (*exists) {
+                print.bankUnlisted = true;
+                break;
+            }
+        }
         return print;
+    }
     print.layout = *layout.value();
     auto fonts = FontStore(db).find(bankName);
     if (!fonts)
@@ -35,7 +46,6 @@ Result<ChequePrint> loadChequePrint(Database& db, const QString& bankName, const
     if (fonts.value())
         print.fonts = *fonts.value();
 
-    ChequeStore cheques(db);
     print.rows.reserve(numbers.size());
     for (qint64 number : numbers) {
         auto cheque = cheques.find(bankName, number);

@@ -16,11 +16,14 @@ struct ChequePrint {
     ChequeLayout layout;
     ChequeFonts fonts;          // without a font row: every item in its design font
     std::vector<ChequeRow> rows; // cheques deleted meanwhile are left out
+    // Some asked cheques are in the register, but their bank has no layout row: the bank is
+    // not in the bank list, so they cannot print.
+    bool bankUnlisted = false;
     std::vector<ChequeKey> keys() const;
 };
 
 // The cheques of the bank with these numbers, in the order asked. A bank without a layout row
-// prints nothing, so its cheques are not found.
+// prints nothing: its cheques give no rows, and bankUnlisted tells whether any exist.
 Result<ChequePrint> loadChequePrint(Database& db, const QString& bankName, const std::vector<qint64>& numbers);
 
 // The list of cheques to print sizes the company-name box by its text: 140 twips a character.

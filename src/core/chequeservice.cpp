@@ -19,7 +19,7 @@ ChequeSaveResult refuse(ChequeField field, const QString& message)
 
 } // namespace
 
-ChequeSaveResult ChequeService::check(const ChequeEntry& e, Cheque* cheque)
+ChequeSaveResult ChequeService::check(const ChequeEntry& e, Cheque* cheque, const ChequeKey* loaded)
 {
     // The first five are the classic checks of an empty box; each is followed by what an
     // entry of that box must also be, so that nothing the database would drop is accepted.
@@ -35,6 +35,13 @@ ChequeSaveResult ChequeService::check(const ChequeEntry& e, Cheque* cheque)
         return refuse(ChequeField::Amount, QStringLiteral("Enter Amount"));
     if (e.amount.trimmed().isEmpty())
         return refuse(ChequeField::Amount, QStringLiteral("The amount is blank: enter the amount in figures."));
+    // A negative or overlong amount comes only from an older file; it shows as stored and is
+    // refused here, never turned into another amount.
+    if (e.amount.trimmed().startsWith(QLatin1Char('-')))
+        return refuse(ChequeField::Amount,
+                      QStringLiteral("The amount %1 is below zero: a cheque's amount must be more than zero. "
+                                     "Nothing was saved.")
+                          .arg(e.amount.trimmed()));
     const std::optional<qint64> paise = parsePaise(e.amount);
     if (!paise)
         return refuse(ChequeField::Amount,
@@ -44,23 +51,31 @@ ChequeSaveResult ChequeService::check(const ChequeEntry& e, Cheque* cheque)
     const Result<AmountWords> words = amountInWords(e.amount);
     if (!words)
         return refuse(ChequeField::Amount, words.error());
-    if (e.number.isEmpty())
-        return refuse(ChequeField::Number, QStringLiteral("Enter Cheque No"));
+    if (e.amount.size() > AmountTextMaxLength)
+        return refuse(ChequeField::Amount,
+                      QStringLiteral("The amount %1 is longer than the %2 characters the amount box takes. "
+                                     "Nothing was saved: enter the amount again.")
+                          .arg(e.amount)
+                          .arg(AmountTextMaxLength));
     const QString numberText = e.number.trimmed();
-    if (numberText.isEmpty())
-        return refuse(ChequeField::Number, QStringLiteral("The cheque number is blank: enter the cheque number."));
-    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,18}$"));
-    if (!wholeNumber.match(numberText).hasMatch())
-        return refuse(ChequeField::Number,
-                      QStringLiteral("The cheque number must be a whole number, such as 1001."));
+    if (!loaded) {
+        if (e.number.isEmpty())
+            return refuse(ChequeField::Number, QStringLiteral("Enter Cheque No"));
+        if (numberText.isEmpty())
+            return refuse(ChequeField::Number, QStringLiteral("The cheque number is blank: enter the cheque number."));
+        static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,18}$"));
+        if (!wholeNumber.match(numberText).hasMatch())
+            return refuse(ChequeField::Number,
+                          QStringLiteral("The cheque number must be a whole number, such as 1001."));
+    }
     const QDate date = QDate::fromString(e.date, QStringLiteral("dd/MM/yyyy"));
     if (!date.isValid())
         return refuse(ChequeField::Date,
                       QStringLiteral("The date must be a real date, written as dd/MM/yyyy (such as 25/01/2025)."));
 
     if (cheque) {
-        cheque->bankName = e.bankName;
-        cheque->number = numberText.toLongLong();
+        cheque->bankName = loaded ? loaded->bankName : e.bankName;
+        cheque->number = loaded ? loaded->number : numberText.toLongLong();
         cheque->date = date;
         cheque->type = e.type;
         cheque->payTo = e.payTo;
@@ -86,12 +101,8 @@ ChequeSaveResult ChequeService::modify(const ChequeKey& loaded, const ChequeEntr
 ChequeSaveResult ChequeService::write(const ChequeEntry& entry, const ChequeKey* loaded)
 {
     Cheque cheque;
-    if (ChequeSaveResult checked = check(entry, &cheque); !checked.ok())
+    if (ChequeSaveResult checked = check(entry, &cheque, loaded); !checked.ok())
         return checked;
-    if (loaded) {
-        cheque.bankName = loaded->bankName;
-        cheque.number = loaded->number;
-    }
 
     Database& db = connection_.db();
     auto failed = [](const QString& what, const QString& why) {
@@ -106,18 +117,27 @@ ChequeSaveResult ChequeService::write(const ChequeEntry& entry, const ChequeKey*
     const auto bank = BankStore(db).findByName(cheque.bankName);
     if (!bank)
         return failed(notSaved, bank.error());
-    if (!bank.value())
-        return refuse(ChequeField::Bank,
-                      loaded ? QStringLiteral("The bank \"%1\" was renamed or deleted while this cheque was open. "
-                                              "Nothing was saved: open the cheque again from the cheque list.")
-                                   .arg(cheque.bankName)
-                             : QStringLiteral("The bank \"%1\" is no longer in the bank list: select the bank again.")
-                                   .arg(cheque.bankName));
-
     ChequeStore cheques(db);
     const Result<bool> exists = cheques.exists(cheque.bankName, cheque.number);
     if (!exists)
         return failed(notSaved, exists.error());
+    if (!bank.value()) {
+        if (!loaded)
+            return refuse(ChequeField::Bank,
+                          QStringLiteral("The bank \"%1\" is no longer in the bank list: select the bank again.")
+                              .arg(cheque.bankName));
+        // A rename takes the bank's cheques along, so reopening finds this one under the new
+        // name; a cheque still filed under a name the list lacks needs that bank added.
+        if (*exists)
+            return refuse(ChequeField::Bank,
+                          QStringLiteral("This cheque's bank \"%1\" is not in the bank list, so the cheque cannot be "
+                                         "changed. Nothing was saved: add the bank under Master > Bank to change it.")
+                              .arg(cheque.bankName));
+        return refuse(ChequeField::Bank,
+                      QStringLiteral("The bank \"%1\" was renamed or deleted while this cheque was open. "
+                                     "Nothing was saved: open the cheque again from the cheque list.")
+                          .arg(cheque.bankName));
+    }
     if (!loaded && *exists)
         return refuse(ChequeField::None, QStringLiteral("Cheque NO All Ready Exist"));
     if (loaded && !*exists)

@@ -36,8 +36,9 @@ public:
     explicit ChequeService(Connection& connection) : connection_(connection) {}
 
     // The checks of a save, in the order the user meets them; on success the row to write,
-    // with the amount in words and its two print lines.
-    static ChequeSaveResult check(const ChequeEntry& entry, Cheque* cheque);
+    // with the amount in words and its two print lines. A loaded cheque keeps its bank and
+    // number, so its number text is not checked.
+    static ChequeSaveResult check(const ChequeEntry& entry, Cheque* cheque, const ChequeKey* loaded = nullptr);
 
     // Adds a cheque; refuses a number the bank already has.
     ChequeSaveResult add(const ChequeEntry& entry);

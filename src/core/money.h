@@ -7,6 +7,10 @@
 // Amounts are kept as whole paise so that nothing stored, summed or printed carries a binary
 // fraction error.
 
+// The most characters the amount box takes. A longer amount (from an older file) shows whole
+// but is not saved: the box could not have taken it.
+constexpr int AmountTextMaxLength = 9;
+
 // An amount as typed: digits with at most one point and at most two decimals.
 // Captures the rupee digits (1) and the decimals (2).
 const QRegularExpression& amountTextPattern();

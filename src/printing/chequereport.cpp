@@ -37,7 +37,12 @@ bool showChequeReport(Workspace& workspace, QWidget* messageParent, const QStrin
         return false;
     }
     if (print->rows.empty()) {
-        Messages::information(messageParent, QStringLiteral("No cheque was found to print."));
+        Messages::information(messageParent,
+                              print->bankUnlisted
+                                  ? QStringLiteral("This cheque's bank \"%1\" is not in the bank list, so it has no "
+                                                   "layout to print on. Add the bank under Master > Bank to print it.")
+                                        .arg(bankName)
+                                  : QStringLiteral("No cheque was found to print."));
         return false;
     }
     ChequePlacementOptions options;

@@ -35,7 +35,7 @@
 namespace {
 
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
-constexpr int AmountLength = 9;
+constexpr int RemarkLength = 255;
 
 QLabel* namedLabel(const QString& text, const char* name)
 {
@@ -49,6 +49,14 @@ W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
+}
+
+// A stored text shows whole, even one longer than the box takes when typing: it came from an
+// older file, and a cut one would be saved as another value.
+void showStored(QLineEdit* box, const QString& text, int typedLength)
+{
+    box->setMaxLength(std::max<int>(typedLength, int(text.size())));
+    box->setText(text);
 }
 
 } // namespace
@@ -98,7 +106,7 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     payeeBox_->installEventFilter(this);
 
     amountBox_ = named(new QLineEdit, "Text1_1");
-    amountBox_->setMaxLength(AmountLength);
+    amountBox_->setMaxLength(AmountTextMaxLength);
     setNumericFilter(amountBox_);
     wordsBox_ = named(new QLineEdit, "Text1_2");
     wordsBox_->setEnabled(false);
@@ -106,7 +114,7 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     numberBox_ = named(new QLineEdit, "Text1_3");
     setNumericFilter(numberBox_);
     remarkBox_ = named(new QLineEdit, "txtremark");
-    remarkBox_->setMaxLength(255);
+    remarkBox_->setMaxLength(RemarkLength);
     xxBox_ = named(new QCheckBox(QStringLiteral("Print XX Before Amount")), "Check1");
     ok_ = imageButton("Command1", QStringLiteral("&Ok"), QStyle::SP_DialogOkButton);
     print_ = imageButton("Command2", QStringLiteral("&Print"), QStyle::SP_FileIcon);
@@ -204,10 +212,11 @@ void ChequeEntryWindow::onLoad()
         picker_->setDate(today);
     }
     typeBox_->setCurrentIndex(-1);
-    amountBox_->setMaxLength(AmountLength);
+    amountBox_->setMaxLength(AmountTextMaxLength);
     amountBox_->clear();
     wordsBox_->clear();
     numberBox_->clear();
+    remarkBox_->setMaxLength(RemarkLength);
     remarkBox_->clear();
     xxBox_->setChecked(false);
     bankBox_->setEnabled(mode_ == EditMode::Add);
@@ -317,15 +326,12 @@ void ChequeEntryWindow::loadCheque()
         const QSignalBlocker quiet(picker_);
         picker_->setDate(c.date);
     }
-    if (c.amountPaise) {
-        const QString amount = amountBoxText(*c.amountPaise);
-        // An amount from an older database may be longer than a typed one; never cut it.
-        amountBox_->setMaxLength(std::max<int>(AmountLength, int(amount.size())));
-        amountBox_->setText(amount);
-    }
+    // The amount's words follow the amount as it is set; the stored words then take their place.
+    if (c.amountPaise)
+        showStored(amountBox_, amountBoxText(*c.amountPaise), AmountTextMaxLength);
     wordsBox_->setText(QString(c.amountWords).remove(QRegularExpression(QStringLiteral("^\\s+"))));
     numberBox_->setText(QString::number(c.number));
-    remarkBox_->setText(c.remark);
+    showStored(remarkBox_, c.remark, RemarkLength);
     typeBox_->setCurrentIndex(typeBox_->findText(c.type, Qt::MatchExactly | Qt::MatchCaseSensitive));
     stored_ = ChequeKey{c.bankName, c.number};
     storedEntry_ = entry();
@@ -396,6 +402,7 @@ bool ChequeEntryWindow::save()
     }
     stored_ = result.saved;
     storedEntry_ = e;
+    amountEdited(e.amount);  // the saved words are the amount's own, where the loaded ones differed
     // The saved cheque is known by its bank and number from now on.
     bankBox_->setEnabled(false);
     numberBox_->setEnabled(false);
@@ -412,9 +419,16 @@ void ChequeEntryWindow::print()
     const bool shownIsStored = stored_ && storedEntry_ && *storedEntry_ == entry();
     if (!shownIsStored) {
         if (mode_ == EditMode::View) {
-            Messages::information(this, stored_ ? QStringLiteral("View does not save changes, so they cannot be printed. "
-                                                                 "Cancel and choose Modify to change this cheque.")
-                                                : QStringLiteral("There is no saved cheque to print."));
+            // Modify cannot change a cheque whose bank is missing from the bank list.
+            const bool bankListed = bankBox_->findText(bank_, Qt::MatchFixedString) >= 0;
+            Messages::information(this, !stored_ ? QStringLiteral("There is no saved cheque to print.")
+                                        : bankListed
+                                            ? QStringLiteral("View does not save changes, so they cannot be printed. "
+                                                             "Cancel and choose Modify to change this cheque.")
+                                            : QStringLiteral("View does not save changes, so they cannot be printed. "
+                                                             "This cheque's bank \"%1\" is not in the bank list: "
+                                                             "add the bank under Master > Bank to change the cheque.")
+                                                  .arg(bank_));
             return;
         }
         if (Messages::question(this, QStringLiteral("Save the cheque before printing it?")) != Messages::Answer::Yes)

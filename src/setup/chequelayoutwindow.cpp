@@ -373,7 +373,7 @@ void ChequeLayoutWindow::labelDropped(int item, double left, double top)
     for (auto [box, twips] : {std::pair{leftBoxes_[item], left}, std::pair{topBoxes_[item], top}}) {
         QString text = Units::twipsToCmText(twips);
         if (Units::leadingNumber(text) < 0)
-            text = QStringLiteral("0");  // the boxes' key filter would drop the minus sign
+            text = QStringLiteral("0");
         box->setText(text);
     }
     changedByUser_[0][item] = changedByUser_[1][item] = true;

@@ -2,11 +2,16 @@
 
 #include "core/keyrules.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -29,37 +34,125 @@ QValidator::State CharFilter::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
-bool CharFilter::eventFilter(QObject* watched, QEvent* event)
+bool CharFilter::admits(const QString& text) const
 {
-    // A typed key the rule refuses is swallowed before the box sees it, so that it cannot
-    // replace a selection with nothing.
-    if (event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        const bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-        if (printable && std::none_of(text.begin(), text.end(), rule_))
-            return true;
-    }
-    return QValidator::eventFilter(watched, event);
+    return std::all_of(text.begin(), text.end(), rule_);
 }
+
+QValidator::State EntryFilter::validate(QString& input, int&) const
+{
+    // Refusing rather than dropping: the box then undoes an edit whole, and keeps a text the
+    // program sets as it is.
+    return admits(input) ? Acceptable : Invalid;
+}
+
+bool EntryFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (auto* combo = qobject_cast<QComboBox*>(watched))
+        box = combo->lineEdit();
+    if (!box || box->isReadOnly())
+        return CharFilter::eventFilter(watched, event);
+
+    // The box's own paste and drop cut what passes its length before the validator sees the
+    // rest, so they are checked here, before the box takes anything.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            // Ctrl+Shift+Insert pastes the X11 selection, as in the box itself.
+            const bool selection = key->key() == Qt::Key_Insert
+                                   && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            insertWhole(box, clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
+            return true;
+        }
+        // A typed key the rule refuses is swallowed before the box sees it, so that it cannot
+        // replace a selection with nothing.
+        const QString text = key->text();
+        const bool printable = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+        if (printable && !admits(text))
+            return true;
+        break;
+    }
+    case QEvent::ContextMenu: {
+        QMenu* menu = box->createStandardContextMenu();
+        // The menu's Paste is the action wired to the box's paste (by name in Qt 6.4, by
+        // pointer in later versions).
+        for (QAction* action : menu->actions()) {
+            if (QObject::disconnect(action, SIGNAL(triggered()), box, SLOT(paste()))
+                || QObject::disconnect(action, &QAction::triggered, box, &QLineEdit::paste))
+                connect(action, &QAction::triggered, box,
+                        [this, box, clipboard] { insertWhole(box, clipboard->text(QClipboard::Clipboard)); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+            box->deselect();
+            insertWhole(box, clipboard->text(QClipboard::Selection));
+            return true;
+        }
+        break;
+    case QEvent::Drop: {
+        // A drop goes in at the pointer and replaces nothing.
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText() && !takesWhole(box, drop->mimeData()->text(), 0)) {
+            drop->ignore();
+            QApplication::beep();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return CharFilter::eventFilter(watched, event);
+}
+
+void EntryFilter::insertWhole(QLineEdit* box, const QString& text) const
+{
+    if (!takesWhole(box, text, box->selectedText().size())) {
+        QApplication::beep();
+        return;
+    }
+    box->insert(text);
+}
+
+bool EntryFilter::takesWhole(const QLineEdit* box, const QString& text, qsizetype replaced) const
+{
+    return admits(text) && box->text().size() - replaced + text.size() <= box->maxLength();
+}
+
+namespace {
+
+void holdToRule(QLineEdit* box, CharFilter::Rule rule)
+{
+    auto* filter = new EntryFilter(rule, box);
+    box->setValidator(filter);
+    box->installEventFilter(filter);
+}
+
+} // namespace
 
 void setNumericFilter(QLineEdit* box)
 {
-    auto* filter = new CharFilter(isNumericKey, box);
-    box->setValidator(filter);
-    box->installEventFilter(filter);
+    holdToRule(box, isNumericKey);
 }
 
 void setAlphaFilter(QLineEdit* box)
 {
-    auto* filter = new CharFilter(isAlphaKey, box);
-    box->setValidator(filter);
-    box->installEventFilter(filter);
+    holdToRule(box, isAlphaKey);
 }
 
 void setAlphaFilter(QComboBox* box)
 {
-    auto* filter = new CharFilter(isAlphaKey, box);
+    auto* filter = new EntryFilter(isAlphaKey, box);
     box->setValidator(filter);
+    // The combo takes the keys for its edit line, the edit line the mouse and the drops.
+    box->installEventFilter(filter);
     if (box->lineEdit())
         box->lineEdit()->installEventFilter(filter);
 }

@@ -92,6 +92,10 @@ private Q_SLOTS:
         QTest::newRow("lone point") << "amount" << "." << ChequeField::Amount << "The amount must be one number";
         QTest::newRow("zero") << "amount" << "0.00" << ChequeField::Amount << "The amount must be more than zero";
         QTest::newRow("100 crores") << "amount" << "1000000000" << ChequeField::Amount << "The amount must be less";
+        // An older file's amounts, shown as stored, are never saved as another amount.
+        QTest::newRow("below zero") << "amount" << "-500" << ChequeField::Amount << "The amount -500 is below zero";
+        QTest::newRow("longer than the box") << "amount" << "12345678.75" << ChequeField::Amount
+                                             << "The amount 12345678.75 is longer than the 9 characters";
         QTest::newRow("blank number") << "number" << " " << ChequeField::Number << "The cheque number is blank";
         QTest::newRow("fraction number") << "number" << "12.5" << ChequeField::Number << "The cheque number must be";
         QTest::newRow("huge number") << "number" << "99999999999999999999" << ChequeField::Number

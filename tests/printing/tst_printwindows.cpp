@@ -333,6 +333,23 @@ private Q_SLOTS:
         QVERIFY(!f.reportShown());
     }
 
+    // A cheque the register holds under a bank that is not in the bank list has no layout: the
+    // dialog says so and where to add the bank, and stays open.
+    void chequeOfABankNotInTheListSaysToAddTheBank()
+    {
+        Fixture f;
+        addCheque(f.db(), {"Lost Bank", 9, "Zoe Lost"});
+        f.openDialogWithPickList();
+        QTest::keyClicks(f.searchBox(), QStringLiteral("Zoe"));
+        f.pickRow(0);
+        QCOMPARE(f.label("Label4"), QStringLiteral("Lost Bank"));
+        f.button(f.dialog(), "cmdOk")->click();
+        QCOMPARE(shownTexts(), QStringList{"This cheque's bank \"Lost Bank\" is not in the bank list, so it has no "
+                                           "layout to print on. Add the bank under Master > Bank to print it."});
+        QVERIFY(f.dialog()->isLoaded());
+        QVERIFY(!f.reportShown());
+    }
+
     // A bank choice lists its unprinted cheques; Show All ticked lists all of them, unticked
     // those queued; choosing a bank while ticked lists its unprinted ones again.
     void listToPrintRows()

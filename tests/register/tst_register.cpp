@@ -304,6 +304,109 @@ private Q_SLOTS:
         QCOMPARE(f.typeBox()->currentIndex(), -1);
     }
 
+    // View and Modify show a cheque exactly as stored, also what an older file holds that the
+    // boxes would not take when typing. OK refuses an amount the window cannot take, naming it,
+    // and otherwise keeps what it did not change.
+    void storedValuesShowAsStored_data()
+    {
+        QTest::addColumn<qint64>("paise");
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("amount");   // as shown
+        QTest::addColumn<QString>("refused");  // the start of OK's message; empty when OK saves
+        const QString rent = QStringLiteral("rent");
+        QTest::newRow("amount below zero") << qint64(-50000) << qint64(1001) << rent << "-500"
+                                           << "The amount -500 is below zero";
+        QTest::newRow("amount longer than the box") << qint64(1234567875) << qint64(1001) << rent << "12345678.75"
+                                                    << "The amount 12345678.75 is longer";
+        QTest::newRow("cheque number below zero") << qint64(150050) << qint64(-7) << rent << "1500.5" << "";
+        QTest::newRow("remark longer than the box") << qint64(150050) << qint64(1001) << QString(300, QLatin1Char('r'))
+                                                    << "1500.5" << "";
+    }
+    void storedValuesShowAsStored()
+    {
+        QFETCH(qint64, paise);
+        QFETCH(qint64, number);
+        QFETCH(QString, remark);
+        QFETCH(QString, amount);
+        QFETCH(QString, refused);
+        Fixture f;
+        f.addBank(1, State);
+        Cheque c;
+        c.bankName = State;
+        c.number = number;
+        c.payTo = QStringLiteral("O'Brien & Co");
+        c.type = QStringLiteral("Berer");
+        c.date = QDate(2024, 3, 9);
+        c.amountPaise = paise;
+        c.amountWords = QStringLiteral("Words As Stored Only ");
+        c.remark = remark;
+        QVERIFY(ChequeStore(f.db()).insert(c));
+
+        for (const char* mode : {"cmdView", "cmdModify"}) {
+            f.openEntry(mode);
+            QCOMPARE(f.amountBox()->text(), amount);
+            QCOMPARE(f.wordsBox()->text(), c.amountWords);
+            QCOMPARE(f.numberBox()->text(), QString::number(number));
+            QCOMPARE(f.box("txtremark")->text(), remark);
+            QCOMPARE(f.payeeBox()->currentText(), c.payTo);
+            QCOMPARE(f.typeBox()->currentText(), c.type);
+            QCOMPARE(f.dateBox()->text(), QStringLiteral("09/03/2024"));
+            if (qstrcmp(mode, "cmdView") == 0)
+                f.entry()->unload();
+        }
+        f.ok()->click();
+        const Cheque stored = f.stored(State, number).value();
+        if (refused.isEmpty()) {
+            QCOMPARE(shownTexts(), QStringList());
+            QCOMPARE(stored.amountPaise, c.amountPaise);
+            QCOMPARE(stored.remark, remark);
+            // The words saved are the amount's own, and the window shows them.
+            QCOMPARE(f.wordsBox()->text(), stored.amountWords);
+        } else {
+            const QStringList shown = shownTexts();
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown[0].startsWith(refused), qPrintable(shown[0]));
+            QCOMPARE(focused(), f.amountBox());
+            QVERIFY(f.ok()->isEnabled());
+            QCOMPARE(stored, c);
+        }
+    }
+
+    // A cheque filed under a bank that is not in the bank list (an older file's) shows, and
+    // every refusal says what is true: the bank must be added under Master > Bank first.
+    void chequeOfABankNotInTheListSaysToAddTheBank()
+    {
+        Fixture f;
+        f.addBank(1, State);
+        const QString lost = QStringLiteral("Lost Bank");
+        f.addCheque(lost, 1001, QStringLiteral("Ramesh"));
+        f.installPrinter();
+        auto saysToAddTheBank = [](const QStringList& shown) {
+            return shown.size() == 1 && shown[0].contains(QStringLiteral("not in the bank list"))
+                && shown[0].contains(QStringLiteral("Master > Bank")) && !shown[0].contains(QStringLiteral("again"));
+        };
+
+        f.openEntry("cmdView");
+        QCOMPARE(f.frameCaption(), lost);
+        f.amountBox()->setText(QStringLiteral("99"));
+        f.print()->click();
+        QVERIFY(saysToAddTheBank(shownTexts()));
+        f.entry()->unload();
+
+        f.openEntry("cmdModify");
+        f.amountBox()->setText(QStringLiteral("99"));
+        f.ok()->click();
+        QVERIFY(saysToAddTheBank(shownTexts()));
+        QVERIFY(f.ok()->isEnabled());
+        QCOMPARE(f.stored(lost, 1001)->amountPaise, std::optional<qint64>(150050));
+        // Done as told, the same OK saves.
+        QVERIFY(BankService(*f.ws.connection).addBank(QStringLiteral("2"), lost));
+        f.ok()->click();
+        QVERIFY(!f.ok()->isEnabled());
+        QCOMPARE(f.stored(lost, 1001)->amountPaise, std::optional<qint64>(9900));
+    }
+
     void wordsFollowTheAmountAndKeysAreFiltered()
     {
         Fixture f;

@@ -789,6 +789,23 @@ private Q_SLOTS:
             QCOMPARE(*value, stored.toDouble());
     }
 
+    // A position an older file stored left of the leaf shows as stored, and OK keeps it.
+    void storedNegativePositionShowsAndStaysAsStored()
+    {
+        Fixture f;
+        const QString old = QStringLiteral("Old Bank");
+        ChequeLayout bank = newBank(3, old);
+        bank.positions[ItemChequeNo] = {-288, 2880};
+        QVERIFY(BankStore(f.ws.connection->db()).insert(bank));
+        f.activate();
+        ChequeLayoutWindow* w = f.open(old);
+        QCOMPARE(f.left(ItemChequeNo)->text(), QStringLiteral("-0.50"));
+        QCOMPARE(f.preview()->position(ItemChequeNo), QPointF(-288, 2880));
+        QTest::mouseClick(f.okButton(), Qt::LeftButton);
+        QVERIFY(!w->isLoaded());
+        QCOMPARE(f.stored(old).positions[ItemChequeNo].left, std::optional<double>(-288));
+    }
+
     // By keyboard alone: Tab from the first box through every control to OK, then Enter. The
     // positions the bank never had (cheque number, second words line) stay without value.
     void keyboardAloneKeepsMissingPositions()

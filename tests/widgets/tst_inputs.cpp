@@ -8,9 +8,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 class TestInputs : public QObject {
     Q_OBJECT
@@ -22,7 +27,7 @@ class TestInputs : public QObject {
     }
 
 private Q_SLOTS:
-    void filtersByKeyAndByPaste_data()
+    void filtersTypedKeys_data()
     {
         QTest::addColumn<bool>("numeric");
         QTest::addColumn<QString>("typed");
@@ -32,25 +37,95 @@ private Q_SLOTS:
         QTest::newRow("alpha") << false << "O'Brien & Co" << "OBrien  Co";
         QTest::newRow("alpha marks") << false << "A/c-1*2.x,(y)" << "A/c-1*2.xy";
     }
-    void filtersByKeyAndByPaste()
+    void filtersTypedKeys()
     {
         QFETCH(bool, numeric);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        QLineEdit box;
+        numeric ? setNumericFilter(&box) : setAlphaFilter(&box);
+        type(&box, typed);
+        QCOMPARE(box.text(), kept);
+    }
 
-        QLineEdit typedBox;
-        QLineEdit pastedBox;
-        for (QLineEdit* box : {&typedBox, &pastedBox})
-            numeric ? setNumericFilter(box) : setAlphaFilter(box);
-        type(&typedBox, typed);
-        QCOMPARE(typedBox.text(), kept);
+    // What the program puts into a box shows as it is; a paste or a drop goes in whole or not
+    // at all, whichever way it comes.
+    void pastesAndDropsGoInWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("shown");  // set by the program, caret at the start
+        QTest::addColumn<bool>("selected");  // the shown text selected
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("dropped");  // a drop replaces no selection
+        QTest::newRow("minus and too long") << true << 9 << "" << false << "-1000000000" << "" << "";
+        QTest::newRow("too long") << true << 9 << "" << false << "1000000000" << "" << "";
+        QTest::newRow("minus") << true << 9 << "9" << false << "-5" << "9" << "9";
+        QTest::newRow("fits") << true << 9 << "9" << false << "12.5" << "12.59" << "12.59";
+        QTest::newRow("fills the box") << true << 9 << "9" << false << "12345678" << "123456789" << "123456789";
+        QTest::newRow("over a selection") << true << 9 << "123456789" << true << "54321" << "54321" << "123456789";
+        QTest::newRow("stored minus") << true << 9 << "-500" << false << "abc" << "-500" << "-500";
+        QTest::newRow("alpha refused") << false << 32767 << "" << false << "O'Brien & Co" << "" << "";
+        QTest::newRow("alpha taken") << false << 32767 << "" << false << "A/c-1*2. x" << "A/c-1*2. x" << "A/c-1*2. x";
+        QTest::newRow("stored apostrophe") << false << 32767 << "O'Brien" << false << "x" << "xO'Brien" << "xO'Brien";
+    }
+    void pastesAndDropsGoInWholeOrNotAtAll()
+    {
+        QFETCH(bool, numeric);
+        QFETCH(int, maxLength);
+        QFETCH(QString, shown);
+        QFETCH(bool, selected);
+        QFETCH(QString, given);
+        QFETCH(QString, pasted);
+        QFETCH(QString, dropped);
 
-        pastedBox.setText(QStringLiteral("9"));
-        pastedBox.setCursorPosition(0);
-        QGuiApplication::clipboard()->setText(typed);
-        pastedBox.paste();
-        QCOMPARE(pastedBox.text(), kept + QStringLiteral("9"));
-        QCOMPARE(pastedBox.cursorPosition(), int(kept.size()));
+        QWidget window;
+        auto* box = new QLineEdit(&window);
+        box->setMaxLength(maxLength);
+        numeric ? setNumericFilter(box) : setAlphaFilter(box);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto reset = [&] {
+            box->setText(shown);
+            QCOMPARE(box->text(), shown);
+            box->setCursorPosition(0);
+            if (selected)
+                box->selectAll();
+        };
+        QGuiApplication::clipboard()->setText(given);
+
+        const std::function<void()> ways[] = {
+            [&] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); },
+            [&] { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); },
+            [&] {
+                QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
+                QApplication::sendEvent(box, &menuEvent);
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                const QList<QAction*> actions = menu->actions();
+                auto paste = std::find_if(actions.begin(), actions.end(),
+                                          [](QAction* a) { return a->text().startsWith(QLatin1String("&Paste")); });
+                QVERIFY(paste != actions.end());
+                (*paste)->trigger();
+                menu->close();
+            },
+        };
+        for (const auto& paste : ways) {
+            reset();
+            paste();
+            QCOMPARE(box->text(), pasted);
+        }
+
+        reset();
+        QMimeData data;
+        data.setText(given);
+        const QPoint at(0, box->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        QCOMPARE(box->text(), dropped);
     }
 
     // A letter typed into a selected number is dropped without deleting the number.
