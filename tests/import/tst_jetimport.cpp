@@ -63,6 +63,16 @@ QByteArray fixture()
     return readBytes(JetFolder + QStringLiteral("cheque.Orv"));
 }
 
+// A login that converts the fixture and stops where a kill would.
+Result<QString> conversionCutOff(TestWorkspace& ws, JetImport::CutOff where)
+{
+    writeBytes(ws.databasePath(), fixture());
+    JetImport::setCutOff(where);
+    const auto cut = openAtLogin(ws);
+    JetImport::setCutOff(JetImport::CutOff::None);
+    return cut;
+}
+
 // Every file of the workspace but its settings, with its bytes.
 QMap<QString, QByteArray> folderContents(const TestWorkspace& ws)
 {
@@ -463,11 +473,7 @@ private Q_SLOTS:
     void killBeforeTheSwapIsCompletedAtTheNextLogin()
     {
         TestWorkspace ws;
-        writeBytes(ws.databasePath(), fixture());
-        JetImport::setCutOff(JetImport::CutOff::BeforeSwap);
-        const auto cut = openAtLogin(ws);
-        JetImport::setCutOff(JetImport::CutOff::None);
-        QVERIFY(!cut.ok());
+        QVERIFY(!conversionCutOff(ws, JetImport::CutOff::BeforeSwap).ok());
         auto files = folderContents(ws);
         QCOMPARE(files.value(QStringLiteral("cheque.Orv")), fixture());
         QCOMPARE(files.value(QStringLiteral("cheque.Orv.jet4-original")), fixture());
@@ -490,11 +496,7 @@ private Q_SLOTS:
     void killAfterTheSwapIsToldAtTheNextLogin()
     {
         TestWorkspace ws;
-        writeBytes(ws.databasePath(), fixture());
-        JetImport::setCutOff(JetImport::CutOff::AfterSwap);
-        const auto cut = openAtLogin(ws);
-        JetImport::setCutOff(JetImport::CutOff::None);
-        QVERIFY(!cut.ok());
+        QVERIFY(!conversionCutOff(ws, JetImport::CutOff::AfterSwap).ok());
         QCOMPARE(folderContents(ws).keys(), (QStringList{QStringLiteral("cheque.Orv"), QStringLiteral("cheque.Orv.converting.notice"),
                                                          QStringLiteral("cheque.Orv.jet4-original")}));
         QVERIFY(!JetImport::isJet4File(ws.databasePath()));
