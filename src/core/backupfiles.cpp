@@ -51,7 +51,7 @@ bool isSameFile(const QString& a, const QString& b)
 Status syncFolder(const QString& folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) {
+    if (fd < 0 || fileSync(fd) != 0) {
         const QString why = systemError();
         if (fd >= 0)
             ::close(fd);
@@ -66,31 +66,32 @@ void setFileSync(int (*sync)(int))
     fileSync = sync ? sync : ::fsync;
 }
 
-Status copyReplacing(const QString& from, const QString& to,
-                     const std::function<Status(const QString& temp)>& beforeRename)
+Result<Replaced> replaceWithCopy(const QString& from, const QString& to,
+                                 const std::function<Status(const QString& temp)>& beforeRename)
 {
+    using R = Result<Replaced>;
     if (isSameFile(from, to))
-        return Status::failure(QStringLiteral("\"%1\" is the database file itself: a file cannot be copied onto "
+        return R::failure(QStringLiteral("\"%1\" is the database file itself: a file cannot be copied onto "
                                               "itself. Choose another folder.")
                                    .arg(shown(to)));
     auto unreadable = [&](const QString& why) {
-        return Status::failure(QStringLiteral("\"%1\" could not be read: %2.").arg(shown(from), why));
+        return QStringLiteral("\"%1\" could not be read: %2.").arg(shown(from), why);
     };
     auto unwritable = [&](const QString& why) {
-        return Status::failure(QStringLiteral("\"%1\" could not be written: %2.").arg(shown(to), why));
+        return QStringLiteral("\"%1\" could not be written: %2.").arg(shown(to), why);
     };
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        return unreadable(in.errorString());
+        return R::failure(unreadable(in.errorString()));
     const QString temp = to + TempSuffix;
     QFile out(temp);
     // Unbuffered, so that a short write (disk full, file too large) shows at once.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return unwritable(out.errorString());
-    auto abandon = [&](const Status& why) {
+        return R::failure(unwritable(out.errorString()));
+    auto abandon = [&](const QString& why) {
         out.close();
         QFile::remove(temp);
-        return why;
+        return R::failure(why);
     };
     qint64 copied = 0;
     while (!in.atEnd()) {
@@ -111,11 +112,26 @@ Status copyReplacing(const QString& from, const QString& to,
         return abandon(unwritable(out.errorString()));
     if (beforeRename) {
         if (auto s = beforeRename(temp); !s)
-            return abandon(s);
+            return abandon(s.error());
     }
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(to).constData()) != 0)
         return abandon(unwritable(systemError()));
-    return syncFolder(QFileInfo(to).absolutePath());
+    // From here on the target holds the copy, whatever the disk says next.
+    Replaced done;
+    if (auto s = syncFolder(QFileInfo(to).absolutePath()); !s)
+        done.notDurable = s.error();
+    return done;
+}
+
+Status copyReplacing(const QString& from, const QString& to,
+                     const std::function<Status(const QString& temp)>& beforeRename)
+{
+    const auto replaced = replaceWithCopy(from, to, beforeRename);
+    if (!replaced)
+        return Status::failure(replaced.error());
+    if (!replaced->notDurable.isEmpty())
+        return Status::failure(replaced->notDurable);
+    return {};
 }
 
 QString copyPath(const QString& folder)
@@ -181,27 +197,30 @@ Status backupTo(Connection& connection, const QString& folder)
     return opened;
 }
 
-Status restoreFrom(Connection& connection, const QString& folder)
+Result<Restored> restoreFrom(Connection& connection, const QString& folder)
 {
+    using R = Result<Restored>;
     const QString copy = copyPath(folder);
     if (!QFileInfo::exists(copy))
-        return Status::failure(QStringLiteral("The backup copy \"%1\" was not found.").arg(shown(copy)));
+        return R::failure(QStringLiteral("The backup copy \"%1\" was not found.").arg(shown(copy)));
     const QString live = connection.filePath();
     connection.close();
     // What is checked is the very copy that then takes the database's place.
-    const Status copied = copyReplacing(copy, live, [&](const QString& temp) {
+    const auto replaced = replaceWithCopy(copy, live, [&](const QString& temp) {
         const Status checked = connection.verifyOutsideFile(temp, Connection::Check::Whole);
         return checked ? checked : Status::failure(QString(checked.error()).replace(shown(temp), shown(copy)));
     });
-    const Status opened = connection.open();
-    if (!copied)
-        return Status::failure(QStringLiteral("Nothing was restored. %1").arg(copied.error()));
-    if (opened) {
+    Restored done;
+    done.reopened = connection.open();
+    if (!replaced)
+        return R::failure(QStringLiteral("Nothing was restored. %1").arg(replaced.error()));
+    done.notDurable = replaced->notDurable;
+    if (done.reopened) {
         // Every bank and cheque may differ now: the windows still open read them again.
         Q_EMIT connection.changes().banksChanged();
         Q_EMIT connection.changes().chequesChanged();
     }
-    return opened;
+    return done;
 }
 
 } // namespace Backup

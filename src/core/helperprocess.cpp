@@ -4,6 +4,12 @@
 #include <QDir>
 #include <QProcess>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 namespace HelperProcess {
 
 namespace {
@@ -34,6 +40,16 @@ Result<Reply> run(const QStringList& arguments, const QByteArray& input, int tim
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardErrorFile(QProcess::nullDevice());
+#ifdef Q_OS_LINUX
+    // The helper ends with this program: one left running after a kill would go on writing
+    // beside the database while the next login converts it again. Runs in the child before
+    // the helper starts; a program already gone by then ends the child at once.
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            ::_exit(127);
+    });
+#endif
     process.start(program(), arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(30'000))
         return R::failure(QStringLiteral("the helper program \"%1\" could not be started (%2)")

@@ -31,7 +31,8 @@ struct Reply {
 };
 
 // Runs the helper with the arguments, writes input to its standard input and waits for it. A
-// helper that cannot start, crashes or exceeds the time limit is a failure in plain words.
+// helper that cannot start, crashes or exceeds the time limit is a failure in plain words. On
+// Linux the helper is killed when this program ends, however it ends.
 Result<Reply> run(const QStringList& arguments, const QByteArray& input, int timeoutMs);
 
 } // namespace HelperProcess

@@ -23,6 +23,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace JetImport {
@@ -35,7 +37,7 @@ constexpr int HeaderSize = 0x98;
 // orders its rows, and the memory stays bounded however many rows there are.
 constexpr const char* ConversionCache = "PRAGMA cache_size = -65536";
 
-bool cutOffBeforeSwap = false;
+CutOff cutOff = CutOff::None;
 
 QString shown(const QString& path)
 {
@@ -283,6 +285,50 @@ std::optional<Result<QString>> completeCutOffSwap(Connection& connection, const 
                            + notice);
 }
 
+// The summary of a conversion whose program ended right after the swap, before it could show
+// it: shown once, at the next login that opens the database. A notice whose conversion never
+// took the database's place (its new file is still there) does not belong to this database.
+QString takeNoticeLeftBehind(const Connection& connection, const QString& databasePath)
+{
+    const QString converted = convertingPath(connection, databasePath);
+    QFile saved(noticePath(converted));
+    if (!saved.exists())
+        return {};
+    const bool swapped = !QFileInfo::exists(converted);
+    const QString notice = swapped && saved.open(QIODevice::ReadOnly) ? QString::fromUtf8(saved.readAll()) : QString();
+    saved.close();
+    saved.remove();
+    if (notice.isEmpty())
+        return {};
+    return QStringLiteral("The program ended right after it had converted the old database, before it could say "
+                          "what was kept:\n")
+           + notice;
+}
+
+// Held on the Jet file while this program converts it, and let go when the program ends, also
+// by a kill: a second program's login is refused in words instead of writing the same new file
+// alongside.
+class ConversionLock {
+public:
+    explicit ConversionLock(const QString& jetPath)
+        : fd_(::open(QFile::encodeName(jetPath).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        busy_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    }
+    ~ConversionLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ConversionLock(const ConversionLock&) = delete;
+    ConversionLock& operator=(const ConversionLock&) = delete;
+    bool busy() const { return busy_; }
+
+private:
+    int fd_;
+    bool busy_ = false;
+};
+
 Result<QString> convert(Connection& connection, const QString& jetPath)
 {
     using R = Result<QString>;
@@ -476,7 +522,7 @@ Result<Conversion> install(Connection& connection, const QString& jetPath, const
         QFile::remove(done.originalKeptAs);
         return fail(s.error());
     }
-    if (cutOffBeforeSwap)
+    if (cutOff == CutOff::BeforeSwap)
         return R::failure(QStringLiteral("cut off before the swap"));
     if (std::rename(QFile::encodeName(converted).constData(), QFile::encodeName(jetPath).constData()) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
@@ -484,30 +530,43 @@ Result<Conversion> install(Connection& connection, const QString& jetPath, const
         return fail(QStringLiteral("the new database could not take the name \"%1\": %2.").arg(jet.fileName(), why));
     }
     (void)Backup::syncFolder(dir.absolutePath());
+    if (cutOff == CutOff::AfterSwap)
+        return R::failure(QStringLiteral("cut off after the swap"));
     QFile::remove(noticePath(converted));
     return done;
 }
 
 Result<QString> openConverting(Connection& connection)
 {
-    QString notice;
-    if (const QString path = connection.filePath(); isJet4File(path)) {
+    using R = Result<QString>;
+    const QString path = connection.filePath();
+    std::optional<QString> notice;
+    if (isJet4File(path)) {
         connection.close();
-        auto converted = completeCutOffSwap(connection, path);
-        if (!converted)
-            converted = convert(connection, path);
-        if (!*converted)
-            return Result<QString>::failure(converted->error());
-        notice = converted->value();
+        const ConversionLock lock(path);
+        if (lock.busy())
+            return R::failure(QStringLiteral("The database file \"%1\" is an old Jet 4.0 database that another Cheque "
+                                             "program, still running, is converting now. Wait until it has finished, "
+                                             "then log in again.")
+                                  .arg(shown(path)));
+        // That other program may have converted it between the look and the lock.
+        if (isJet4File(path)) {
+            auto converted = completeCutOffSwap(connection, path);
+            if (!converted)
+                converted = convert(connection, path);
+            if (!*converted)
+                return R::failure(converted->error());
+            notice = converted->value();
+        }
     }
     if (Status opened = connection.openVerified(); !opened)
-        return Result<QString>::failure(opened.error());
-    return notice;
+        return R::failure(opened.error());
+    return notice ? *notice : takeNoticeLeftBehind(connection, path);
 }
 
-void setCutOffBeforeSwap(bool cutOff)
+void setCutOff(CutOff where)
 {
-    cutOffBeforeSwap = cutOff;
+    cutOff = where;
 }
 
 } // namespace JetImport

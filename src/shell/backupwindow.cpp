@@ -167,7 +167,19 @@ void BackupWindow::ok()
             Messages::information(this, QStringLiteral("File Not Found"), Telquor);
             return;
         }
-        done = Backup::restoreFrom(connection, target);
+        const auto restored = Backup::restoreFrom(connection, target);
+        if (!restored) {
+            Messages::warning(this, restored.error(), Telquor);
+            return;
+        }
+        if (!restored->notDurable.isEmpty())
+            Messages::warning(this,
+                              QStringLiteral("The backup copy was restored, but the disk reported an error while "
+                                             "making the restore durable: %1 Check the disk: if the computer loses "
+                                             "power before the disk has written it, the restore may be undone.")
+                                  .arg(restored->notDurable),
+                              Telquor);
+        done = restored->reopened;
     } else {
         done = Backup::backupTo(connection, target);
     }

@@ -2,6 +2,7 @@
 #include "core/bankstore.h"
 #include "core/chequestore.h"
 #include "core/fontstore.h"
+#include "core/helperprocess.h"
 #include "import/jetimport.h"
 #include "support/testsupport.h"
 
@@ -11,9 +12,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +41,17 @@ void writeBytes(const QString& path, const QByteArray& bytes)
         qFatal("cannot write %s", qPrintable(path));
 }
 
+// Has the process ended (gone, or a zombie not yet reaped by whoever adopted it)?
+bool hasEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(')');  // the state follows the command's name
+    return name < 0 || line.mid(name + 2, 1) == "Z";
+}
+
 // The login's opening of the database, which converts an old file in its place.
 Result<QString> openAtLogin(TestWorkspace& ws)
 {
@@ -44,6 +61,16 @@ Result<QString> openAtLogin(TestWorkspace& ws)
 QByteArray fixture()
 {
     return readBytes(JetFolder + QStringLiteral("cheque.Orv"));
+}
+
+// A login that converts the fixture and stops where a kill would.
+Result<QString> conversionCutOff(TestWorkspace& ws, JetImport::CutOff where)
+{
+    writeBytes(ws.databasePath(), fixture());
+    JetImport::setCutOff(where);
+    const auto cut = openAtLogin(ws);
+    JetImport::setCutOff(JetImport::CutOff::None);
+    return cut;
 }
 
 // Every file of the workspace but its settings, with its bytes.
@@ -446,11 +473,7 @@ private Q_SLOTS:
     void killBeforeTheSwapIsCompletedAtTheNextLogin()
     {
         TestWorkspace ws;
-        writeBytes(ws.databasePath(), fixture());
-        JetImport::setCutOffBeforeSwap(true);
-        const auto cut = openAtLogin(ws);
-        JetImport::setCutOffBeforeSwap(false);
-        QVERIFY(!cut.ok());
+        QVERIFY(!conversionCutOff(ws, JetImport::CutOff::BeforeSwap).ok());
         auto files = folderContents(ws);
         QCOMPARE(files.value(QStringLiteral("cheque.Orv")), fixture());
         QCOMPARE(files.value(QStringLiteral("cheque.Orv.jet4-original")), fixture());
@@ -466,6 +489,94 @@ private Q_SLOTS:
         auto db = ws.reopen();
         for (const char* table : {"ChequeSetup", "fontsetup", "Cheque", "SizeTbl"})
             compareTable(*db, expected, QString::fromLatin1(table));
+    }
+
+    // The program is killed right after the swap, before it could say what was converted: the
+    // next login says it, once.
+    void killAfterTheSwapIsToldAtTheNextLogin()
+    {
+        TestWorkspace ws;
+        QVERIFY(!conversionCutOff(ws, JetImport::CutOff::AfterSwap).ok());
+        QCOMPARE(folderContents(ws).keys(), (QStringList{QStringLiteral("cheque.Orv"), QStringLiteral("cheque.Orv.converting.notice"),
+                                                         QStringLiteral("cheque.Orv.jet4-original")}));
+        QVERIFY(!JetImport::isJet4File(ws.databasePath()));
+
+        const auto first = openAtLogin(ws);
+        QVERIFY2(first.ok(), qPrintable(first.error()));
+        QVERIFY2(first.value().contains(QLatin1String("Kept: 2 banks, 2 font rows, 5 cheques and 1 size row.")), qPrintable(first.value()));
+        QVERIFY2(first.value().contains(QLatin1String("cheque.Orv.jet4-original")), qPrintable(first.value()));
+        QCOMPARE(*ChequeStore(ws.connection->db()).countForBank(QStringLiteral("State Bank of India")), qint64(3));
+
+        const auto second = openAtLogin(ws);
+        QVERIFY2(second.ok(), qPrintable(second.error()));
+        QCOMPARE(second.value(), QString());
+        QCOMPARE(folderContents(ws).keys(), (QStringList{QStringLiteral("cheque.Orv"), QStringLiteral("cheque.Orv.jet4-original")}));
+    }
+
+    // A notice beside a database whose conversion never took its place (the new file is still
+    // there) is not this database's: it is not shown, and goes.
+    void noticeOfAnUnfinishedConversionIsNotShown()
+    {
+        TestWorkspace ws;
+        ws.createDatabase();
+        writeBytes(ws.path(QStringLiteral("cheque.Orv.converting")), "half written");
+        writeBytes(ws.path(QStringLiteral("cheque.Orv.converting.notice")), "The old Jet 4.0 database was converted. Kept: 9 banks");
+        const auto s = openAtLogin(ws);
+        QVERIFY2(s.ok(), qPrintable(s.error()));
+        QCOMPARE(s.value(), QString());
+        QVERIFY(!QFile::exists(ws.path(QStringLiteral("cheque.Orv.converting.notice"))));
+    }
+
+    // A program killed while its helper converts: while it still runs, a second login is told
+    // so in words and changes nothing; once it is killed its helper ends too, and the next login
+    // throws the half-written new file away and converts afresh.
+    void killedProgramTakesItsHelperAlong()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the helper's end with its program is Linux's");
+#else
+        TestWorkspace ws;
+        writeBytes(ws.databasePath(), fixture());
+        ws.settings->sync();
+        // Stands in for the helper: leaves a half-written new file and waits to be ended.
+        QTemporaryDir aside;
+        const QString pidFile = aside.filePath(QStringLiteral("helper.pid"));
+        const QString standIn = aside.filePath(QStringLiteral("helper.sh"));
+        writeBytes(standIn, QStringLiteral("#!/bin/sh\nprintf 'half' > \"$3\"\nprintf 'hot' > \"$3-journal\"\n"
+                                           "echo $$ > '%1.new' && mv '%1.new' '%1'\nexec sleep 600\n")
+                                .arg(pidFile)
+                                .toUtf8());
+        QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--login"), ws.dir.path(), standIn});
+        qint64 helper = 0;
+        const auto cleanup = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+            if (helper > 0 && !hasEnded(helper))
+                ::kill(pid_t(helper), SIGKILL);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(pidFile), 30'000);
+        helper = readBytes(pidFile).trimmed().toLongLong();
+        QVERIFY(helper > 0);
+
+        const auto meanwhile = openAtLogin(ws);
+        QVERIFY(!meanwhile.ok());
+        QVERIFY2(meanwhile.error().contains(QLatin1String("another Cheque program, still running, is converting")),
+                 qPrintable(meanwhile.error()));
+        QVERIFY(JetImport::isJet4File(ws.databasePath()));
+
+        program.kill();  // SIGKILL: no handler of the program runs
+        QVERIFY(program.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(hasEnded(helper), 30'000);
+
+        const auto s = openAtLogin(ws);
+        QVERIFY2(s.ok(), qPrintable(s.error()));
+        QVERIFY2(s.value().contains(QLatin1String("Kept: 2 banks, 2 font rows, 5 cheques and 1 size row.")), qPrintable(s.value()));
+        QCOMPARE(folderContents(ws).keys(), (QStringList{QStringLiteral("cheque.Orv"), QStringLiteral("cheque.Orv.jet4-original")}));
+#endif
     }
 
     // A conversion left unfinished (no complete new file) starts again from the Jet file.
@@ -530,5 +641,23 @@ private Q_SLOTS:
     }
 };
 
-TELQUOR_TEST_MAIN(TestJetImport)
+// "tst_jetimport --login FOLDER HELPER" stands in for the cheque program at a login, so that a
+// test can kill the program while its helper converts.
+int main(int argc, char** argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--login") == 0) {
+        QCoreApplication app(argc, argv);
+        HelperProcess::setProgram(QString::fromLocal8Bit(argv[3]));
+        Settings settings(QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("settings.ini")));
+        Connection connection(settings);
+        const auto opened = JetImport::openConverting(connection);
+        std::printf("%s\n", qPrintable(opened ? opened.value() : opened.error()));
+        return opened ? 0 : 1;
+    }
+    QApplication app(argc, argv);
+    initTestProgram();
+    TestJetImport tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_jetimport.moc"

@@ -21,6 +21,8 @@
 #include <QTreeView>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -32,6 +34,14 @@ QByteArray contents(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+ChequeLayout bank(qint64 code, const QString& name)
+{
+    ChequeLayout b;
+    b.code = code;
+    b.name = name;
+    return b;
 }
 
 void write(const QString& path, const QByteArray& bytes)
@@ -324,6 +334,55 @@ private Q_SLOTS:
         QVERIFY(o.window->isLoaded());
         QCOMPARE(contents(copy), QByteArray("an older copy"));
         QCOMPARE(QDir(ws.path(QStringLiteral("target"))).entryList(QDir::Files), QStringList{"Cheque.orv"});
+    }
+
+    // The disk fails to flush the folder after the copy was renamed into place. A restore is then
+    // done: it says so with the disk's error, and the open windows and the connection see the
+    // restored data. A backup is reported as not made.
+    void folderFlushFailsAfterTheRename_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("restore") << "Restore" << "The backup copy was restored, but the disk reported an error";
+        QTest::newRow("backup") << "Backup" << "The backup was not made.";
+    }
+    void folderFlushFailsAfterTheRename()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, message);
+        const bool restore = mode == QLatin1String("Restore");
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        const QString copy = ws.path(QStringLiteral("saved/Cheque.orv"));
+        {
+            auto db = createChequeDatabase(copy, ws.settings->databasePassword());
+            QVERIFY(BankStore(*db).insert(bank(4, QStringLiteral("Saved Bank"))));
+        }
+        Opened o(ws, mode, ws.path(QStringLiteral("saved")));
+        QSignalSpy banks(&ws.connection->changes(), &Changes::banksChanged);
+        QSignalSpy cheques(&ws.connection->changes(), &Changes::chequesChanged);
+        Backup::setFileSync([](int fd) {
+            struct stat st;
+            if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+                errno = EIO;
+                return -1;
+            }
+            return ::fsync(fd);
+        });
+        o.pressOk();
+        Backup::setFileSync(nullptr);
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(message), qPrintable(shown[0].text));
+        QVERIFY2(shown[0].text.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(shown[0].text));
+        QCOMPARE(contents(ws.databasePath()), contents(copy));
+        QVERIFY(ws.connection->isOpen());
+        QCOMPARE(o.window->isLoaded(), !restore);
+        QCOMPARE(banks.count(), restore ? 1 : 0);
+        QCOMPARE(cheques.count(), restore ? 1 : 0);
+        if (restore)
+            QCOMPARE(BankStore(ws.connection->db()).names().value(), QStringList{"Saved Bank"});
     }
 
     // A database that fails quick_check does not replace the last automatic copy.
