@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <map>
@@ -60,12 +59,6 @@ void BM_ListAllByCode(benchmark::State& state) { query(state, BankStore::Order::
 void BM_ListAllByName(benchmark::State& state) { query(state, BankStore::Order::ByName, {}); }
 void BM_SearchName(benchmark::State& state) { query(state, BankStore::Order::ByName, QStringLiteral("ab")); }
 void BM_SearchCode(benchmark::State& state) { query(state, BankStore::Order::ByCode, QStringLiteral("123")); }
-
-void sendKey(QWidget* to, Qt::Key key, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(to, &press);
-}
 
 // Keystrokes in the name column as the user types them: query, fill, find, select.
 struct TypingGrid {

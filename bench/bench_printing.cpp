@@ -3,7 +3,6 @@
 // list opened over 100,000 cheques and searched, beside the raw query.
 #include "core/connection.h"
 #include "core/report/reportlayout.h"
-#include "core/units.h"
 #include "printing/chequereport.h"
 #include "printing/chequetablemodel.h"
 #include "printing/listtoprintwindow.h"
@@ -18,8 +17,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 
 namespace {
@@ -80,25 +77,8 @@ void BM_BareQPainterPdf(benchmark::State& state)
     }());
     const ReportLayout pages = layoutReport(chequeReport(print->layout, print->fonts, print->rows));
     const QString pdf = reg.ws.path(QStringLiteral("bare.pdf"));
-    for (auto _ : state) {
-        QPdfWriter writer(pdf);
-        writer.setResolution(1440);
-        writer.setPageLayout(pages.pageLayout);
-        QPainter painter(&writer);
-        const double scale = writer.logicalDpiY() / Units::TwipsPerInch;
-        for (size_t p = 0; p < pages.pages.size(); ++p) {
-            if (p > 0)
-                writer.newPage();
-            for (const PlacedItem& item : pages.pages[p].items) {
-                if (item.kind == ItemKind::Line) {
-                    painter.drawLine(item.rect.topLeft() * scale, item.rect.bottomRight() * scale);
-                    continue;
-                }
-                painter.setFont(item.font);
-                painter.drawText(item.rect.topLeft() * scale + QPointF(0, item.lineHeight * scale * 0.8), item.text);
-            }
-        }
-    }
+    for (auto _ : state)
+        drawBare(pages, pdf);
 }
 
 struct PickListFixture {

@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 
 namespace {
 
@@ -80,12 +79,6 @@ Register& reg()
     if (!registerFixture)
         registerFixture = std::make_unique<Register>();
     return *registerFixture;
-}
-
-void sendKey(QWidget* to, Qt::Key key, const QString& text = {})
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(to, &press);
 }
 
 // Open the list and paint it: the row count, the first page, the grid.

@@ -3,14 +3,13 @@
 #include "core/chequeplacement.h"
 #include "core/report/reportlayout.h"
 #include "core/report/reportpainter.h"
-#include "core/units.h"
 #include "support/reportfixture.h"
+
+#include "benchdata.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -49,31 +48,6 @@ ChequeLayout bank()
     layout.positions[ItemChequeNo] = {1000.0, 2600.0};
     layout.positions[ItemAmountWords2] = {640.0, 1600.0};
     return layout;
-}
-
-// The same strings at the same places, drawn one by one with no layout of the engine's.
-void drawBare(const ReportLayout& layout, const QString& path)
-{
-    QPdfWriter writer(path);
-    writer.setResolution(1440);
-    writer.setPageLayout(layout.pageLayout);
-    QPainter painter(&writer);
-    const double scale = writer.logicalDpiY() / Units::TwipsPerInch;
-    for (size_t p = 0; p < layout.pages.size(); ++p) {
-        if (p > 0)
-            writer.newPage();
-        for (const PlacedItem& item : layout.pages[p].items) {
-            if (item.kind == ItemKind::Line) {
-                painter.drawLine(item.rect.topLeft() * scale, item.rect.bottomRight() * scale);
-                continue;
-            }
-            painter.setFont(item.font);
-            for (int i = 0; i < item.lines.size(); ++i)
-                painter.drawText(QRectF(item.rect.left() * scale, (item.rect.top() + i * item.lineHeight) * scale,
-                                        item.rect.width() * scale, item.lineHeight * scale),
-                                 int(item.alignment) | Qt::AlignTop | Qt::TextDontClip, item.lines[i]);
-        }
-    }
 }
 
 void BM_ChequesEngine(benchmark::State& state)

@@ -15,8 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -91,31 +89,8 @@ void BM_BareQPainterPdf(benchmark::State& state)
 {
     const ReportLayout layout = layoutReport(bankReport(), chequeReportRows(bankRegister()));
     const QString path = folder().filePath(QStringLiteral("bare.pdf"));
-    for (auto _ : state) {
-        QPdfWriter writer(path);
-        writer.setResolution(1440);
-        writer.setPageLayout(layout.pageLayout);
-        QPainter painter(&writer);
-        bool first = true;
-        for (const ReportPage& page : layout.pages) {
-            if (!first)
-                writer.newPage();
-            first = false;
-            for (const PlacedItem& item : page.items) {
-                if (item.kind == ItemKind::Line) {
-                    painter.drawLine(item.rect.topLeft(), item.rect.bottomRight());
-                    continue;
-                }
-                painter.setFont(item.font);
-                double y = item.rect.top();
-                for (const QString& line : item.lines) {
-                    painter.drawText(QRectF(item.rect.left(), y, item.rect.width(), item.lineHeight),
-                                     int(item.alignment), line);
-                    y += item.lineHeight;
-                }
-            }
-        }
-    }
+    for (auto _ : state)
+        drawBare(layout, path);
     state.counters["bytes"] = double(QFile(path).size());
 }
 

@@ -3,16 +3,26 @@
 #include "core/bankstore.h"
 #include "core/chequestore.h"
 #include "core/database.h"
+#include "core/report/reportlayout.h"
+#include "core/units.h"
 #include "support/testsupport.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPdfWriter>
 
+namespace {
+
+// "Ab Traders n": names spread over the alphabet, so a two-letter prefix finds one in 676.
 QString traderName(int n)
 {
     return QStringLiteral("%1%2 Traders %3").arg(QChar('A' + n % 26)).arg(QChar('a' + n / 26 % 26)).arg(n);
 }
+
+} // namespace
 
 void fillRegister(Database& db, int banks, int chequesPerBank)
 {
@@ -38,6 +48,36 @@ void fillRegister(Database& db, int banks, int chequesPerBank)
     }
     if (!tx.commit())
         qFatal("commit failed");
+}
+
+void drawBare(const ReportLayout& layout, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(1440);
+    writer.setPageLayout(layout.pageLayout);
+    QPainter painter(&writer);
+    const double scale = writer.logicalDpiY() / Units::TwipsPerInch;
+    for (size_t p = 0; p < layout.pages.size(); ++p) {
+        if (p > 0)
+            writer.newPage();
+        for (const PlacedItem& item : layout.pages[p].items) {
+            if (item.kind == ItemKind::Line) {
+                painter.drawLine(item.rect.topLeft() * scale, item.rect.bottomRight() * scale);
+                continue;
+            }
+            painter.setFont(item.font);
+            for (int i = 0; i < item.lines.size(); ++i)
+                painter.drawText(QRectF(item.rect.left() * scale, (item.rect.top() + i * item.lineHeight) * scale,
+                                        item.rect.width() * scale, item.lineHeight * scale),
+                                 int(item.alignment) | Qt::AlignTop | Qt::TextDontClip, item.lines[i]);
+        }
+    }
+}
+
+void sendKey(QWidget* to, Qt::Key key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(to, &press);
 }
 
 int runWindowBenchmarks(int argc, char** argv, const std::function<void()>& atExit)
