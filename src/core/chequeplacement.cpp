@@ -39,7 +39,7 @@ const ChequePartDesign& chequePartDesign(ChequePart part)
     // when too wide; the payee too, unless that would be unreadably small.
     static const ChequePartDesign designs[ChequePartCount] = {
         {"txtChq_type", ItemChequeType, ItemChequeType, {0, 0, 2448, 285}, Arial12, Grow, Qt::AlignHCenter},
-        {"line1", ItemChequeType, -1, {0, 350, 2448, 0}, {}, Shrink, Qt::AlignLeft},
+        {"line1", ItemChequeType, -1, {0, 0, 2448, 0}, {}, Shrink, Qt::AlignLeft},
         {"line2", ItemChequeType, -1, {0, 0, 2448, 0}, {}, Shrink, Qt::AlignLeft},
         {"txtChq_date", ItemDate, ItemDate, {9216, 0, 1875, 285}, Arial12, Grow, Qt::AlignLeft},
         {"txtPay_to", ItemPayTo, ItemPayTo, {864, 720, 8928, 288}, Arial12, TextFit::ShrinkThenGrow, Qt::AlignLeft},
@@ -78,11 +78,11 @@ ChequePlacement placeCheque(const ChequeLayout& layout, const ChequeFonts& fonts
     for (int i = 0; i < ChequePartCount; ++i) {
         const auto part = ChequePart(i);
         const ChequePartDesign& design = chequePartDesign(part);
+        if (design.fontItem < 0)
+            continue;  // the lines follow the type text, below
         ReportItem& item = placement.items[size_t(i)];
         item.name = QString::fromLatin1(design.name);
         item.rect = design.rect;
-        if (design.fontItem < 0)
-            continue;  // the lines follow the type text, below
         item.text = texts[i];
         item.rect.moveTopLeft(placeOf(layout, design.layoutItem, design.rect.topLeft()));
         const FontSpec font = fontOf(fonts, design);
