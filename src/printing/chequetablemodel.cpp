@@ -1,6 +1,7 @@
 #include "chequetablemodel.h"
 
 #include "core/money.h"
+#include "core/report/valueformat.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -33,7 +34,7 @@ QString ChequeTableModel::text(int rowIndex, int column) const
     case ChequeColumn::PayTo:
         return r->payTo;
     case ChequeColumn::Date:
-        return r->date.isValid() ? r->date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+        return formatDate(r->date, DateFormat::DayMonthYear, QLocale::c());
     case ChequeColumn::BankName:
         return r->bankName;
     case ChequeColumn::Amount:

@@ -54,12 +54,7 @@ ListToPrintWindow::ListToPrintWindow(Workspace& workspace) : ChildWindow(workspa
     grid_->setTabKeyNavigation(false);  // Tab leaves the grid for Print
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int widths[] = {1500, 1400, 4000, 1500, 1300};
-    int total = 0;
-    for (int c = 0; c < 5; ++c) {
-        grid_->setColumnWidth(c, px(widths[c]));
-        total += px(widths[c]);
-    }
+    const int total = setColumnWidthsTwips(grid_, {1500, 1400, 4000, 1500, 1300});
     grid_->setFixedSize(total + px(400), px(4200));
 
     print_ = imageButton("Command1", QStringLiteral("&Print"), QStyle::SP_DialogSaveButton);

@@ -9,6 +9,7 @@
 #include "widgets/keypreview.h"
 #include "widgets/messages.h"
 #include "widgets/placement.h"
+#include "widgets/windowparts.h"
 #include "widgets/workspace.h"
 
 #include <QHeaderView>
@@ -75,12 +76,7 @@ PickListWindow::PickListWindow(Workspace& workspace) : QWidget(nullptr, Qt::Wind
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int widths[] = {1500, 2500, 1500, 2500};
-    int total = 0;
-    for (int c = 0; c < 4; ++c) {
-        grid_->setColumnWidth(c, px(widths[c]));
-        total += px(widths[c]);
-    }
+    const int total = setColumnWidthsTwips(grid_, {1500, 2500, 1500, 2500});
     grid_->setMinimumSize(total + px(400), px(4000));
     grid_->installEventFilter(new EnterPicks(this, [this] { pick(); }));
 

@@ -63,7 +63,7 @@ PrintDialogWindow::PrintDialogWindow(Workspace& workspace) : ChildWindow(workspa
 void PrintDialogWindow::onLoad()
 {
     // Every opening starts without a pick.
-    pickedBank_.reset();
+    pickedBank_.clear();
     bank_->setText(NoBankYet);
     payee_->clear();
     number_->clear();
@@ -109,7 +109,7 @@ void PrintDialogWindow::print()
         return;
     }
     // A typed number is looked for in the picked bank; without a pick there is no bank.
-    if (!showChequeReport(workspace(), this, pickedBank_.value_or(QString()), {number}))
+    if (!showChequeReport(workspace(), this, pickedBank_, {number}))
         return;
     unload();
 }

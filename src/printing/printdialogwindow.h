@@ -1,7 +1,7 @@
 #pragma once
 #include "widgets/childwindow.h"
 
-#include <optional>
+#include <QString>
 
 class QLabel;
 class QLineEdit;
@@ -30,5 +30,5 @@ private:
     QLabel* payee_;
     QPushButton* ok_;
     QPushButton* cancel_;
-    std::optional<QString> pickedBank_;
+    QString pickedBank_;  // empty until a cheque is picked
 };

@@ -2,18 +2,11 @@
 
 #include "registerchoice.h"
 
+#include "core/fontstring.h"
 #include "core/settings.h"
 #include "widgets/workspace.h"
 
 namespace {
-
-QFont font(const char* family, double points, bool bold = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 ReportItem label(const char* name, QRectF rect, const QString& text, const QFont& f,
                  Qt::Alignment alignment = Qt::AlignLeft, TextFit fit = TextFit::Shrink)
@@ -76,8 +69,8 @@ Report registerReport(const QString& title, const QDate& today, const QLocale& l
     report.title = title;
     report.date = today;
     report.locale = locale;
-    const QFont plain = font("Arial", 9.75);
-    const QFont bold = font("Arial", 9.75, true);
+    const QFont plain = FontSpec{.name = QStringLiteral("Arial"), .size = 9.75}.font();
+    const QFont bold = FontSpec{.name = QStringLiteral("Arial"), .size = 9.75, .bold = true}.font();
 
     Band& header = report.pageHeader;
     header.height = 1035;
@@ -132,12 +125,13 @@ Report payeeReport(const QString& payee, const QDate& from, const QDate& to, con
 
     Band& top = report.reportHeader;
     top.height = 1095;
-    top.items.push_back(label("Label6", {0, 0, 7488, 432}, payeeReportHeading(payee), font("Verdana", 15.75, true),
-                              centred, TextFit::Grow));
-    top.items.push_back(label("Label7", {0, 432, 7485, 270}, payeeReportDates(from, to, locale),
-                              font("Verdana", 12, true), centred));
+    const QFont title = FontSpec{.name = QStringLiteral("Verdana"), .size = 15.75, .bold = true}.font();
+    const QFont dates = FontSpec{.name = QStringLiteral("Verdana"), .size = 12, .bold = true}.font();
+    top.items.push_back(label("Label6", {0, 0, 7488, 432}, payeeReportHeading(payee), title, centred,
+                              TextFit::Grow));
+    top.items.push_back(label("Label7", {0, 432, 7485, 270}, payeeReportDates(from, to, locale), dates, centred));
 
-    const QFont heading = font("Verdana", 11.25, true);
+    const QFont heading = FontSpec{.name = QStringLiteral("Verdana"), .size = 11.25, .bold = true}.font();
     Band& header = report.pageHeader;
     header.height = 435;
     header.items.push_back(label("Label1", {0, 0, 1440, 390}, QStringLiteral("Date"), heading, centred));
@@ -150,7 +144,7 @@ Report payeeReport(const QString& payee, const QDate& from, const QDate& to, con
     for (double x : edges)
         header.items.push_back(vline("HeadColumn", x, 0, 432));
 
-    const QFont text = font("Verdana", 9);
+    const QFont text = FontSpec{.name = QStringLiteral("Verdana"), .size = 9}.font();
     Band& detail = report.detail;
     detail.height = 288;
     detail.items.push_back(field("Text1", {0, 0, 1440, 240}, "Chq_Date", text, ValueFormat::ShortDate, centred));
@@ -169,7 +163,7 @@ Report payeeReport(const QString& payee, const QDate& from, const QDate& to, con
 
     report.pageFooter.height = 6;
 
-    const QFont total = font("Verdana", 9.75, true);
+    const QFont total = FontSpec{.name = QStringLiteral("Verdana"), .size = 9.75, .bold = true}.font();
     Band& footer = report.reportFooter;
     footer.height = 306;
     footer.items.push_back(label("Label5", {5040, 0, 720, 240}, QStringLiteral("Sum :"), total));

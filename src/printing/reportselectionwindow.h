@@ -14,8 +14,6 @@ class ReportSelectionWindow : public ChildWindow {
 public:
     ReportSelectionWindow(Workspace& workspace, const QString& objectName);
 
-    QPushButton* printButton() const { return print_; }
-
 protected:
     // Runs on Print; the window stays open for another choice.
     virtual void print() = 0;

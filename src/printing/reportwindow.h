@@ -19,7 +19,6 @@ public:
     explicit ReportPreview(QWidget* parent = nullptr);
     void setPage(const ReportPage* page, QSizeF pageTwips);
     void setZoom(double zoom);
-    double zoom() const { return zoom_; }
     QSize sizeHint() const override;
 
 protected:

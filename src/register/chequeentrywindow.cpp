@@ -407,7 +407,6 @@ bool ChequeEntryWindow::save()
     bankBox_->setEnabled(false);
     numberBox_->setEnabled(false);
     ok_->setEnabled(false);
-    print_->setEnabled(bool(workspace().printCheque));
     return true;
 }
 

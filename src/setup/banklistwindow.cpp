@@ -1,6 +1,5 @@
 #include "banklistwindow.h"
 
-#include "bankeditorwindow.h"
 #include "setupwindows.h"
 
 #include "core/bankservice.h"

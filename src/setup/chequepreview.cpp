@@ -88,16 +88,21 @@ void ChequePreview::setSample(const ChequeFonts& fonts, const QString& companyNa
     update();
 }
 
+QPointF ChequePreview::position(int item) const
+{
+    // An item the bank has no place for stands at the design's.
+    return QPointF(stored_[item].left.value_or(designPlaces[item].left),
+                   stored_[item].top.value_or(designPlaces[item].top));
+}
+
 void ChequePreview::setLeft(int item, double twips)
 {
-    positions_[item].setX(twips);
     stored_[item].left = twips;
     place(item);
 }
 
 void ChequePreview::setTop(int item, double twips)
 {
-    positions_[item].setY(twips);
     stored_[item].top = twips;
     place(item);
 }
@@ -105,7 +110,6 @@ void ChequePreview::setTop(int item, double twips)
 void ChequePreview::placeAtDesign()
 {
     for (int i = 0; i < LayoutItemCount; ++i) {
-        positions_[i] = QPointF(designPlaces[i].left, designPlaces[i].top);
         stored_[i] = {};
         place(i);
     }
@@ -122,7 +126,7 @@ ReportPage ChequePreview::samplePage() const
 
 void ChequePreview::place(int item)
 {
-    labels_[item]->move(pixels(positions_[item]));
+    labels_[item]->move(pixels(position(item)));
     update();
 }
 
@@ -190,7 +194,7 @@ void ChequePreview::drop(QPointF at)
         const int j = int(std::find(labels_.begin(), labels_.end(), target) - labels_.begin());
         if (j < LayoutItemCount) {
             const QPointF inside = at - target->pos();
-            point = positions_[j] + QPointF(twipsX(inside.x()), twipsY(inside.y()));
+            point = position(j) + QPointF(twipsX(inside.x()), twipsY(inside.y()));
         }
     }
     Q_EMIT dropped(item, point.x() - grab_.x(), point.y() - grab_.y());

@@ -22,7 +22,7 @@ public:
 
     QLabel* label(int item) const { return labels_[item]; }
     // Top-left corner of the item's label, in twips from the leaf's top-left corner.
-    QPointF position(int item) const { return positions_[item]; }
+    QPointF position(int item) const;
     void setLeft(int item, double twips);
     void setTop(int item, double twips);
     // Every label back at its place in the window's design, with no place of the bank's known.
@@ -52,7 +52,6 @@ private:
     QPoint pixels(QPointF twips) const;
 
     std::array<QLabel*, LayoutItemCount> labels_{};
-    std::array<QPointF, LayoutItemCount> positions_{};
     std::array<ItemPosition, LayoutItemCount> stored_{};  // what setLeft and setTop gave
     QFrame* outline_;
     int dragItem_ = -1;

@@ -7,7 +7,6 @@
 
 #include "core/backupfiles.h"
 #include "core/connection.h"
-#include "core/settings.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "listgrid.h"
 
-#include "core/units.h"
+#include "windowparts.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -107,8 +107,7 @@ ListGrid::ListGrid(const QStringList& headings, const QList<int>& widthsTwips, G
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
-    for (int i = 0; i < widthsTwips.size(); ++i)
-        setColumnWidth(i, qRound(Units::twipsToPixels(widthsTwips[i], logicalDpiX())));
+    setColumnWidthsTwips(this, widthsTwips);
     connect(model_, &ListGridModel::readFailed, this, &ListGrid::fillFailed);
     setCurrentCell(0, 0);
 }
@@ -122,7 +121,7 @@ void ListGrid::reload()
 
 void ListGrid::refresh()
 {
-    fill(currentIndex().isValid() ? currentIndex().column() : sortColumn_);
+    fill(currentColumn());
 }
 
 void ListGrid::setCurrentCell(int row, int column)
@@ -154,9 +153,14 @@ void ListGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     fill(sortColumn_);
 }
 
+int ListGrid::currentColumn() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : sortColumn_;
+}
+
 void ListGrid::searchAgain()
 {
-    const int column = currentIndex().isValid() ? currentIndex().column() : sortColumn_;
+    const int column = currentColumn();
     fill(column);
     // The query has already filtered, so its first row is the first match; with no match the
     // last of the blank rows stays current.

@@ -99,6 +99,8 @@ protected:
 
 private:
     void fill(int column);
+    // The current cell's column, or the order's when no cell is current.
+    int currentColumn() const;
     void searchAgain();
 
     ListGridModel* model_;

@@ -35,7 +35,6 @@ protected:
     void onLoad() override;
     void setHeading(const QString& text);
     void placeButtons(const ButtonLefts& lefts);
-    QPushButton* viewButton() const { return view_; }
 
     virtual void add() = 0;
     virtual void openSelected(EditMode mode) = 0;

@@ -1,8 +1,11 @@
 #include "windowparts.h"
 
+#include "core/units.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 QPushButton* imageButton(const char* objectName, const QString& caption, QStyle::StandardPixmap icon, QWidget* parent)
 {
@@ -10,6 +13,17 @@ QPushButton* imageButton(const char* objectName, const QString& caption, QStyle:
     button->setObjectName(QLatin1String(objectName));
     button->setIcon(button->style()->standardIcon(icon));
     return button;
+}
+
+int setColumnWidthsTwips(QTableView* grid, const QList<int>& twips)
+{
+    int total = 0;
+    for (int c = 0; c < twips.size(); ++c) {
+        const int width = qRound(Units::twipsToPixels(twips[c], grid->logicalDpiX()));
+        grid->setColumnWidth(c, width);
+        total += width;
+    }
+    return total;
 }
 
 QLabel* headingLabel(const char* objectName, const QString& text, int larger)

@@ -118,13 +118,11 @@ public:
     RowSet() = default;
     explicit RowSet(QStringList columns) : columns_(std::move(columns)) {}
 
-    const QStringList& columns() const { return columns_; }
     // -1 when there is no such column.
     int column(const QString& name) const;
     // Values in the order of the columns; missing trailing values are null.
     void append(std::vector<QVariant> values) { rows_.push_back(std::move(values)); }
     int size() const { return int(rows_.size()); }
-    bool isEmpty() const { return rows_.empty(); }
     // Null when the row or column is out of range.
     QVariant value(int row, int column) const;
 
