@@ -16,7 +16,7 @@ declare -A allowed=(
 )
 status=0
 for layer in "${!allowed[@]}"; do
-  [ -d "$src/$layer" ] || continue
+  [ -d "$src/$layer" ] || { echo "no layer folder $src/$layer"; status=1; continue; }
   while IFS= read -r hit; do
     file=${hit%%:*}
     target=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<<"${hit#*:}")
@@ -29,7 +29,7 @@ for layer in "${!allowed[@]}"; do
       echo "$file includes \"$target\": $layer may include only ${allowed[$layer]}"
       status=1
     fi
-  done < <(grep -rHE '^\s*#\s*include\s+"' "$src/$layer" --include='*.h' --include='*.cpp' | sed -E 's/^([^:]+):/\1:/')
+  done < <(grep -rHE '^\s*#\s*include\s+"' "$src/$layer" --include='*.h' --include='*.cpp')
 done
 # The core and the import have no widgets.
 if grep -rlE '#\s*include\s+<(QtWidgets/)?Q(Widget|Dialog|MessageBox|Application|MainWindow|LineEdit|PushButton)\b' "$src/core" "$src/import"; then

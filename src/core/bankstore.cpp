@@ -100,18 +100,6 @@ std::optional<qint64> bankCodeFromText(const QString& text)
     return code;
 }
 
-Result<std::vector<BankStore::Row>> BankStore::list(Order order, const QString& namePrefix)
-{
-    QByteArray sql = "SELECT Bank_Code, Bank_Name FROM ChequeSetup";
-    if (!namePrefix.isEmpty())
-        sql += " WHERE " + TextSearch::prefixCondition("Bank_Name", 1);
-    sql += order == Order::ByCode ? " ORDER BY Bank_Code" : " ORDER BY Bank_Name, Bank_Code";
-    Statement st = db_.prepare(sql.constData());
-    if (!namePrefix.isEmpty())
-        st.bind(1, namePrefix);
-    return st.all(readRow);
-}
-
 Result<QStringList> BankStore::names()
 {
     return db_.prepare("SELECT Bank_Name FROM ChequeSetup ORDER BY Bank_Name").texts();

@@ -23,9 +23,6 @@ public:
         qint64 code;
         QString name;
     };
-    // Banks in code or name order; with a prefix, only names that begin with it (letter case
-    // ignored; "%" and "_" are plain characters).
-    Result<std::vector<Row>> list(Order order, const QString& namePrefix = {});
     // Every bank name, sorted without regard to case.
     Result<QStringList> names();
 

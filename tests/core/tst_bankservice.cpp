@@ -58,15 +58,7 @@ struct Fixture {
         }
         return rows;
     }
-    QStringList bankNames() const
-    {
-        auto fresh = ws.reopen();
-        QStringList names;
-        const auto rows = BankStore(*fresh).list(BankStore::Order::ByCode);
-        for (const BankStore::Row& row : rows.value())
-            names << QString::number(row.code) + QLatin1Char(' ') + row.name;
-        return names;
-    }
+    QStringList bankNames() const { return bankNamesIn(*ws.reopen()); }
     ChequeLayout stored(qint64 code) const
     {
         auto fresh = ws.reopen();

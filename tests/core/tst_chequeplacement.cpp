@@ -7,7 +7,6 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(FontSpec)
@@ -360,8 +359,6 @@ private Q_SLOTS:
     // words line whole, up to "Paise Only", every word of it and of the payee within its box.
     void fittedTextsInPdf()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("pdftotext (poppler-utils) is not installed");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("cheque.pdf"));
         ChequeFonts fonts;

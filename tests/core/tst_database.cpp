@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFile>
 
+#include <limits>
+
 namespace {
 
 ChequeLayout bank(qint64 code, const QString& name, std::optional<qint64> start = {}, std::optional<qint64> end = {})
@@ -271,7 +273,8 @@ private Q_SLOTS:
             QVERIFY(BankStore(db).insert(bank(++code, QString::fromLatin1(name))).ok());
         auto namesFor = [&](const char* prefix) {
             QStringList result;
-            const auto rows = BankStore(db).list(BankStore::Order::ByName, QString::fromLatin1(prefix));
+            const auto rows = BankStore(db).listRows(BankStore::Order::ByName, QString::fromLatin1(prefix), 0,
+                                                     std::numeric_limits<qint64>::max());
             for (const auto& row : rows.value())
                 result << row.name;
             return result;

@@ -13,19 +13,6 @@ Q_DECLARE_METATYPE(std::optional<Decimal>)
 
 namespace {
 
-std::vector<const PlacedItem*> allNamed(const ReportLayout& layout, const QString& name, std::vector<int>* pages = nullptr)
-{
-    std::vector<const PlacedItem*> found;
-    for (size_t p = 0; p < layout.pages.size(); ++p) {
-        for (const PlacedItem* item : layout.pages[p].named(name)) {
-            found.push_back(item);
-            if (pages)
-                pages->push_back(int(p));
-        }
-    }
-    return found;
-}
-
 QFont arial(double points)
 {
     QFont font(QStringLiteral("Arial"));

@@ -20,26 +20,12 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <unistd.h>
 
 namespace {
 
 const QString JetFolder = QStringLiteral(TELQUOR_TEST_DATA "/jet4/");
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(path));
-    return f.readAll();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // Has the process ended (gone, or a zombie not yet reaped by whoever adopted it)?
 bool hasEnded(qint64 pid)
@@ -386,7 +372,8 @@ private Q_SLOTS:
         QVERIFY2(notKept[4].startsWith(QLatin1String("cheque 7 of \"STATE BANK\" to \"Second Payee\"")), qPrintable(notKept[4]));
 
         auto reread = ws.reopen();
-        const auto banks = BankStore(*reread).list(BankStore::Order::ByCode).value();
+        const auto banks =
+            BankStore(*reread).listRows(BankStore::Order::ByCode, {}, 0, std::numeric_limits<qint64>::max()).value();
         QCOMPARE(banks.size(), size_t(2));
         QCOMPARE(banks[0].name, QStringLiteral("State Bank"));
         QCOMPARE(banks[1].name, QStringLiteral("Canara Bank"));

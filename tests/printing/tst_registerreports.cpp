@@ -36,17 +36,6 @@ std::vector<Cheque> cheques(int count)
     return rows;
 }
 
-// Texts of the items of that name, page after page.
-QStringList texts(const ReportLayout& layout, const QString& name)
-{
-    QStringList out;
-    for (const ReportPage& page : layout.pages) {
-        for (const PlacedItem* item : page.named(name))
-            out << item->text;
-    }
-    return out;
-}
-
 const QDate Today(2024, 3, 5);
 
 const QString LongName = QStringLiteral("Sri Venkateswara Cooperative Urban Development Bank Limited, Tirupati");
@@ -153,8 +142,8 @@ private Q_SLOTS:
         QStringList expected;
         for (const Cheque& c : rows)
             expected << QString::number(c.number);
-        QCOMPARE(texts(layout, QStringLiteral("txtChq_No")), expected);
-        QCOMPARE(texts(layout, QStringLiteral("Function1")).size(), 1);
+        QCOMPARE(textsNamed(layout, QStringLiteral("txtChq_No")), expected);
+        QCOMPARE(textsNamed(layout, QStringLiteral("Function1")).size(), 1);
         const ReportPage& last = layout.pages.back();
         const PlacedItem* total = last.first(QStringLiteral("Function1"));
         QVERIFY(total);
@@ -213,10 +202,10 @@ private Q_SLOTS:
             rows.push_back(cheque(rows.size() + 1, a));
         const RowSet set = chequeReportRows(rows);
         const ReportLayout reg = layoutReport(registerReport(QStringLiteral("t"), Today, QLocale::c()), set);
-        QCOMPARE(texts(reg, QStringLiteral("Function1")), QStringList{sum});
+        QCOMPARE(textsNamed(reg, QStringLiteral("Function1")), QStringList{sum});
         const ReportLayout payee =
             layoutReport(payeeReport(QStringLiteral("p"), Today, Today, QLocale::c()), set);
-        QCOMPARE(texts(payee, QStringLiteral("Function1")), QStringList{sum});
+        QCOMPARE(textsNamed(payee, QStringLiteral("Function1")), QStringList{sum});
     }
 
     // The payee and the dates once, on the first page; the ruled headings on every page; one
@@ -231,8 +220,8 @@ private Q_SLOTS:
             payeeReport(QStringLiteral("O'Brien & Co"), QDate(2024, 1, 1), QDate(2024, 1, 31), QLocale::c()),
             chequeReportRows(rows));
         QVERIFY(layout.pages.size() >= 3);
-        QCOMPARE(texts(layout, QStringLiteral("Label6")), QStringList{"Report For O'Brien & Co"});
-        QCOMPARE(texts(layout, QStringLiteral("Label7")),
+        QCOMPARE(textsNamed(layout, QStringLiteral("Label6")), QStringList{"Report For O'Brien & Co"});
+        QCOMPARE(textsNamed(layout, QStringLiteral("Label7")),
                  QStringList{payeeReportDates(QDate(2024, 1, 1), QDate(2024, 1, 31), QLocale::c())});
         const PlacedItem* heading = layout.pages.front().first(QStringLiteral("Label6"));
         QCOMPARE(heading->rect.topLeft(), QPointF(500, 1440));
@@ -250,16 +239,16 @@ private Q_SLOTS:
             for (const PlacedItem& item : page.items)
                 QVERIFY(item.rect.bottom() <= layout.pageSize.height() - 1440);
         }
-        QCOMPARE(texts(layout, QStringLiteral("Text3")).size(), 200);
-        QCOMPARE(texts(layout, QStringLiteral("Text2"))[1], QStringLiteral("Canara"));
+        QCOMPARE(textsNamed(layout, QStringLiteral("Text3")).size(), 200);
+        QCOMPARE(textsNamed(layout, QStringLiteral("Text2"))[1], QStringLiteral("Canara"));
         // No format of its own: plain numbers, a numeric remark as typed.
-        QCOMPARE(texts(layout, QStringLiteral("Text4"))[1], QStringLiteral("1200"));
-        QCOMPARE(texts(layout, QStringLiteral("Text4"))[2], QStringLiteral("2.05"));
-        QCOMPARE(texts(layout, QStringLiteral("txtRemark"))[1], QStringLiteral("12"));
+        QCOMPARE(textsNamed(layout, QStringLiteral("Text4"))[1], QStringLiteral("1200"));
+        QCOMPARE(textsNamed(layout, QStringLiteral("Text4"))[2], QStringLiteral("2.05"));
+        QCOMPARE(textsNamed(layout, QStringLiteral("txtRemark"))[1], QStringLiteral("12"));
         const ReportPage& last = layout.pages.back();
         QVERIFY(last.first(QStringLiteral("Function1"))->rect.top()
                 >= last.named(QStringLiteral("Text1")).back()->rect.bottom());
-        QCOMPARE(texts(layout, QStringLiteral("Label5")), QStringList{"Sum :"});
+        QCOMPARE(textsNamed(layout, QStringLiteral("Label5")), QStringList{"Sum :"});
         QCOMPARE(last.named(QStringLiteral("SumColumn")).size(), 3u);
     }
 

@@ -5,10 +5,10 @@
 #include "printing/bankselectionwindow.h"
 #include "printing/payeereportwindow.h"
 #include "printing/reportdatewindow.h"
-#include "printing/registerchoice.h"
 #include "printing/registerreports.h"
 #include "widgets/childwindow.h"
 #include "widgets/messages.h"
+#include "support/reportfixture.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -92,12 +92,7 @@ struct Fixture {
     {
         if (!workspace().hasWindow<W>())
             return {QStringLiteral("no report")};
-        QStringList texts;
-        for (const ReportPage& page : workspace().window<W>()->report().pages) {
-            for (const PlacedItem* item : page.named(QLatin1String(column)))
-                texts << item->text;
-        }
-        return texts;
+        return textsNamed(workspace().window<W>()->report(), QLatin1String(column));
     }
     template <class W>
     QString first(const char* name)

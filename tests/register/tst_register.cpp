@@ -77,13 +77,7 @@ struct Fixture {
     QPushButton* ok() { return box<QPushButton>("Command1"); }
     QPushButton* print() { return box<QPushButton>("Command2"); }
     QString frameCaption() { return box<QGroupBox>("Frame1")->title(); }
-    QStringList column(int c)
-    {
-        QStringList texts;
-        for (int r = 0; r < grid()->rowCount(); ++r)
-            texts << grid()->text(r, c);
-        return texts;
-    }
+    QStringList column(int c) { return gridColumn(*grid(), c); }
     void openList() { openChequeList(*host->workspace); }
     // Opens the entry window from the list's row as the user would.
     void openEntry(const char* button, int row = 0)

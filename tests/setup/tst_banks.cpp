@@ -56,13 +56,7 @@ struct Fixture {
     QLineEdit* codeBox() { return editor()->findChild<QLineEdit*>(QStringLiteral("Text2")); }
     QLineEdit* nameBox() { return editor()->findChild<QLineEdit*>(QStringLiteral("Text1")); }
     QPushButton* editorButton(const char* name) { return editor()->findChild<QPushButton*>(QLatin1String(name)); }
-    QStringList column(int c)
-    {
-        QStringList texts;
-        for (int r = 0; r < grid()->rowCount(); ++r)
-            texts << grid()->text(r, c);
-        return texts;
-    }
+    QStringList column(int c) { return gridColumn(*grid(), c); }
     // Opens the editor from the list as the user would.
     void openEditor(const char* button, int row = 0)
     {
@@ -72,14 +66,6 @@ struct Fixture {
     }
     // The banks as a fresh look at the file sees them.
     QStringList bankNames() { return bankNamesIn(*ws.reopen()); }
-    static QStringList bankNamesIn(Database& db)
-    {
-        const auto rows = BankStore(db).list(BankStore::Order::ByCode);
-        QStringList names;
-        for (const BankStore::Row& row : rows.value())
-            names << QString::number(row.code) + QLatin1Char(' ') + row.name;
-        return names;
-    }
 
     TestWorkspace ws;
     std::unique_ptr<TestHost> host;
@@ -273,7 +259,7 @@ private Q_SLOTS:
         const QStringList shown = shownTexts();
         QCOMPARE(shown.size(), 2);
         QVERIFY(shown[1].startsWith(QStringLiteral("The bank was not deleted")));
-        QCOMPARE(Fixture::bankNamesIn(f.db()), QStringList{"1 State Bank"});
+        QCOMPARE(bankNamesIn(f.db()), QStringList{"1 State Bank"});
     }
 
     void addProposesTheNextCode_data()

@@ -778,7 +778,7 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_Tab);
         QVERIFY(!box->hasFocus());
         QCOMPARE(box->text(), shown);
-        auto* ok = f.control(QStringLiteral("Command1_0"));
+        QWidget* ok = f.okButton();
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Return);
         QVERIFY(!w->isLoaded());
@@ -814,7 +814,7 @@ private Q_SLOTS:
         f.activate();
         ChequeLayoutWindow* w = f.open(State);
         QTRY_COMPARE(QApplication::focusWidget(), f.left(ItemChequeType));
-        QWidget* ok = f.control(QStringLiteral("Command1_0"));
+        QWidget* ok = f.okButton();
         QSet<QWidget*> passed;
         for (int i = 0; i < 80 && !(QApplication::focusWidget() == ok && passed.contains(f.left(ItemAmountWords2)));
              ++i) {

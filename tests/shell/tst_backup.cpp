@@ -30,6 +30,8 @@
 
 namespace {
 
+// Empty when the file cannot be read, for the file a check is about: a missing one fails the
+// comparison. What it is compared with must be there and is read with readBytes.
 QByteArray contents(const QString& path)
 {
     QFile f(path);
@@ -44,11 +46,14 @@ ChequeLayout bank(qint64 code, const QString& name)
     return b;
 }
 
-void write(const QString& path, const QByteArray& bytes)
+// Sixty banks with long names: enough rows to fill several pages of the file.
+bool addLongNamedBanks(Database& db)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    for (int code = 1; code <= 60; ++code) {
+        if (!BankStore(db).insert(bank(code, QStringLiteral("Bank number %1 with a long name to fill pages").arg(code))))
+            return false;
+    }
+    return true;
 }
 
 // The backup window in the given mode with a folder of the test's chosen.
@@ -102,11 +107,11 @@ private Q_SLOTS:
         ws.createDatabase();
         QDir(ws.dir.path()).mkdir(QStringLiteral("target"));
         const QString copy = ws.path(QStringLiteral("target/Cheque.orv"));
-        write(copy, "an older copy");
+        writeBytes(copy, "an older copy");
         Opened o(ws, QStringLiteral("Backup"), ws.path(QStringLiteral("target")));
         o.pressOk();
         QVERIFY(Messages::takeShown().isEmpty());
-        QCOMPARE(contents(copy), contents(ws.databasePath()));
+        QCOMPARE(contents(copy), readBytes(ws.databasePath()));
         QVERIFY(!o.window->isLoaded());
         QVERIFY(!o.host.workspace->menusLocked());
         QVERIFY(ws.connection->isOpen());
@@ -121,16 +126,13 @@ private Q_SLOTS:
         const QString copy = ws.path(QStringLiteral("saved/Cheque.orv"));
         {
             auto db = createChequeDatabase(copy, ws.settings->databasePassword());
-            ChequeLayout bank;
-            bank.code = 7;
-            bank.name = QStringLiteral("Saved Bank");
-            QVERIFY(BankStore(*db).insert(bank));
+            QVERIFY(BankStore(*db).insert(bank(7, QStringLiteral("Saved Bank"))));
         }
         Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
         o.pressOk();
         QVERIFY(Messages::takeShown().isEmpty());
         QVERIFY(!o.window->isLoaded());
-        QCOMPARE(contents(ws.databasePath()), contents(copy));
+        QCOMPARE(contents(ws.databasePath()), readBytes(copy));
         QVERIFY(ws.connection->isOpen());
         QCOMPARE(BankStore(ws.connection->db()).names().value(), QStringList{"Saved Bank"});
     }
@@ -143,10 +145,7 @@ private Q_SLOTS:
         QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
         {
             auto db = createChequeDatabase(ws.path(QStringLiteral("saved/Cheque.orv")), ws.settings->databasePassword());
-            ChequeLayout bank;
-            bank.code = 3;
-            bank.name = QStringLiteral("Restored Bank");
-            QVERIFY(BankStore(*db).insert(bank));
+            QVERIFY(BankStore(*db).insert(bank(3, QStringLiteral("Restored Bank"))));
         }
         Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
         QSignalSpy banks(&ws.connection->changes(), &Changes::banksChanged);
@@ -177,8 +176,8 @@ private Q_SLOTS:
         if (copy == "other key")
             createChequeDatabase(path, copy);
         else if (!copy.isEmpty())
-            write(path, copy);
-        const QByteArray live = contents(ws.databasePath());
+            writeBytes(path, copy);
+        const QByteArray live = readBytes(ws.databasePath());
 
         Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
         o.pressOk();
@@ -200,7 +199,7 @@ private Q_SLOTS:
         QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
         const QString copy = ws.path(QStringLiteral("saved/Cheque.orv"));
         createChequeDatabase(copy, ws.settings->databasePassword());
-        const QByteArray live = contents(ws.databasePath());
+        const QByteArray live = readBytes(ws.databasePath());
         Opened o(ws, QStringLiteral("Backup"), ws.path(QStringLiteral("saved")));
         o.window->setMode(BackupWindow::Mode::Restore);
         QCOMPARE(o.host.workspace->open<BackupWindow>(), o.window);
@@ -225,7 +224,7 @@ private Q_SLOTS:
         TestWorkspace ws;
         createChequeDatabase(ws.path(QStringLiteral("Cheque.orv")), ws.settings->databasePassword());
         ws.settings->setValue(Settings::DatabaseFileName, QStringLiteral("cheque.orv"));  // found without regard to case
-        const QByteArray live = contents(ws.path(QStringLiteral("Cheque.orv")));
+        const QByteArray live = readBytes(ws.path(QStringLiteral("Cheque.orv")));
         Opened o(ws, mode, ws.dir.path());
         o.pressOk();
         const auto shown = Messages::takeShown();
@@ -260,27 +259,22 @@ private Q_SLOTS:
         QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
         const QString path = ws.path(QStringLiteral("saved/Cheque.orv"));
         if (change == QLatin1String("crafted")) {
-            write(path, contents(QStringLiteral(TELQUOR_TEST_DATA "/damaged/keyed-create-as-select.orv")));
+            writeBytes(path, readBytes(QStringLiteral(TELQUOR_TEST_DATA "/damaged/keyed-create-as-select.orv")));
         } else {
             {
                 auto db = createChequeDatabase(path, ws.settings->databasePassword());
-                for (int code = 1; code <= 60; ++code) {
-                    ChequeLayout bank;
-                    bank.code = code;
-                    bank.name = QStringLiteral("Bank number %1 with a long name to fill pages").arg(code);
-                    QVERIFY(BankStore(*db).insert(bank));
-                }
+                QVERIFY(addLongNamedBanks(*db));
                 if (!change.startsWith(QLatin1String("byte:")))
                     QVERIFY(db->exec(change.toUtf8().constData()));
             }
             if (change.startsWith(QLatin1String("byte:"))) {
-                QByteArray bytes = contents(path);
+                QByteArray bytes = readBytes(path);
                 const qsizetype at = change == QLatin1String("byte:end") ? bytes.size() - 100 : bytes.size() / 2;
                 bytes[at] = char(bytes[at] ^ 0x5a);
-                write(path, bytes);
+                writeBytes(path, bytes);
             }
         }
-        const QByteArray live = contents(ws.databasePath());
+        const QByteArray live = readBytes(ws.databasePath());
         Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
         o.pressOk();
         const auto shown = Messages::takeShown();
@@ -300,7 +294,7 @@ private Q_SLOTS:
         ws.createDatabase();
         QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
         createChequeDatabase(ws.path(QStringLiteral("saved/Cheque.orv")), ws.settings->databasePassword());
-        const QByteArray live = contents(ws.databasePath());
+        const QByteArray live = readBytes(ws.databasePath());
         Opened o(ws, QStringLiteral("Restore"), ws.path(QStringLiteral("saved")));
         HelperProcess::setProgram(ws.path(QStringLiteral("no-such-helper")));
         o.pressOk();
@@ -319,7 +313,7 @@ private Q_SLOTS:
         ws.createDatabase();
         QDir(ws.dir.path()).mkdir(QStringLiteral("target"));
         const QString copy = ws.path(QStringLiteral("target/Cheque.orv"));
-        write(copy, "an older copy");
+        writeBytes(copy, "an older copy");
         Opened o(ws, QStringLiteral("Backup"), ws.path(QStringLiteral("target")));
         Backup::setFileSync([](int) {
             errno = EIO;
@@ -376,7 +370,7 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].text.startsWith(message), qPrintable(shown[0].text));
         QVERIFY2(shown[0].text.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(shown[0].text));
-        QCOMPARE(contents(ws.databasePath()), contents(copy));
+        QCOMPARE(contents(ws.databasePath()), readBytes(copy));
         QVERIFY(ws.connection->isOpen());
         QCOMPARE(o.window->isLoaded(), !restore);
         QCOMPARE(banks.count(), restore ? 1 : 0);
@@ -392,22 +386,17 @@ private Q_SLOTS:
         ws.createDatabase();
         {
             auto db = ws.reopen();
-            for (int code = 1; code <= 60; ++code) {
-                ChequeLayout bank;
-                bank.code = code;
-                bank.name = QStringLiteral("Bank number %1 with a long name to fill pages").arg(code);
-                QVERIFY(BankStore(*db).insert(bank));
-            }
+            QVERIFY(addLongNamedBanks(*db));
         }
         ws.connect();
         QVERIFY(Backup::autoBackup(*ws.connection));
         const QString copy = ws.path(QStringLiteral("AutoBackup/cheque.Orv"));
-        const QByteArray good = contents(copy);
+        const QByteArray good = readBytes(copy);
 
         ws.connection->close();
-        QByteArray bytes = contents(ws.databasePath());
+        QByteArray bytes = readBytes(ws.databasePath());
         bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x5a);
-        write(ws.databasePath(), bytes);
+        writeBytes(ws.databasePath(), bytes);
         const Status s = Backup::autoBackup(*ws.connection);
         QVERIFY(!s);
         QVERIFY2(s.error().contains(QLatin1String("previous automatic backup copy was kept")), qPrintable(s.error()));
@@ -421,8 +410,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString from = dir.filePath(QStringLiteral("from"));
         const QString to = dir.filePath(QStringLiteral("to"));
-        write(from, QByteArray(64 * 1024, 'n'));
-        write(to, "old copy");
+        writeBytes(from, QByteArray(64 * 1024, 'n'));
+        writeBytes(to, "old copy");
         Status copied;
         {
             std::signal(SIGXFSZ, SIG_IGN);

@@ -93,6 +93,27 @@ RowSet registerLikeRows(int count)
     return rows;
 }
 
+std::vector<const PlacedItem*> allNamed(const ReportLayout& layout, const QString& name, std::vector<int>* pages)
+{
+    std::vector<const PlacedItem*> found;
+    for (size_t p = 0; p < layout.pages.size(); ++p) {
+        for (const PlacedItem* item : layout.pages[p].named(name)) {
+            found.push_back(item);
+            if (pages)
+                pages->push_back(int(p));
+        }
+    }
+    return found;
+}
+
+QStringList textsNamed(const ReportLayout& layout, const QString& name)
+{
+    QStringList texts;
+    for (const PlacedItem* item : allNamed(layout, name))
+        texts << item->text;
+    return texts;
+}
+
 std::vector<PdfWord> pdfWords(const QString& pdfPath, QString* error)
 {
     QProcess process;

@@ -3,6 +3,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -23,6 +24,13 @@ struct PdfWord {
 std::vector<PdfWord> pdfWords(const QString& pdfPath, QString* error);
 
 struct PlacedItem;
+struct ReportLayout;
+// Every item of that name, page after page; with pages, the page of each.
+std::vector<const PlacedItem*> allNamed(const ReportLayout& layout, const QString& name,
+                                        std::vector<int>* pages = nullptr);
+// The texts of those items.
+QStringList textsNamed(const ReportLayout& layout, const QString& name);
+
 // A text's width in twips in that font, measured apart from the layout at 1440 dots to the inch.
 double twipsWide(const QFont& font, const QString& text);
 // Whether every line of a placed text lies within its box's sides at the font it prints in and,

@@ -1,12 +1,17 @@
 #include "testsupport.h"
 
+#include "core/bankstore.h"
 #include "core/helperprocess.h"
 #include "core/schema.h"
+#include "widgets/listgrid.h"
 #include "widgets/messages.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <limits>
 
 std::unique_ptr<Database> createChequeDatabase(const QString& path, const QByteArray& key)
 {
@@ -16,6 +21,40 @@ std::unique_ptr<Database> createChequeDatabase(const QString& path, const QByteA
     if (auto s = Schema::create(*db.value()); !s)
         qFatal("cannot create schema: %s", qPrintable(s.error()));
     return std::move(db.value());
+}
+
+QStringList bankNamesIn(Database& db)
+{
+    const auto rows = BankStore(db).listRows(BankStore::Order::ByCode, {}, 0, std::numeric_limits<qint64>::max());
+    if (!rows)
+        qFatal("cannot list banks: %s", qPrintable(rows.error()));
+    QStringList names;
+    for (const BankStore::Row& row : *rows)
+        names << QString::number(row.code) + QLatin1Char(' ') + row.name;
+    return names;
+}
+
+QStringList gridColumn(const ListGrid& grid, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        texts << grid.text(r, column);
+    return texts;
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 TestWorkspace::TestWorkspace()

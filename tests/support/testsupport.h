@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class ListGrid;
+
 // A temporary folder with a settings file of its own whose database folder is the temporary
 // folder; the real user's settings are never touched.
 struct TestWorkspace {
@@ -43,6 +45,18 @@ struct TestHost {
 
 // Creates a keyed empty cheque database at path.
 std::unique_ptr<Database> createChequeDatabase(const QString& path, const QByteArray& key);
+
+// Every bank as "code name", in code order.
+QStringList bankNamesIn(Database& db);
+
+// The texts of a grid's column, top to bottom.
+QStringList gridColumn(const ListGrid& grid, int column);
+
+// A file's bytes; stops the test program when it cannot be read, so a missing input never
+// passes as empty.
+QByteArray readBytes(const QString& path);
+// Writes the file whole or stops the test program.
+void writeBytes(const QString& path, const QByteArray& bytes);
 
 // Set-up shared by every test program: C locale, message boxes recorded instead of shown,
 // the user's settings folder redirected to a temporary one.

@@ -15,7 +15,6 @@ namespace {
 struct FakeStore {
     QList<QStringList> rows;
     QList<QPair<int, QString>> asked;  // the counts: one per query
-    int rowsRead = 0;
     bool failing = false;
 
     QList<QStringList> found(int column, const QString& prefix) const
@@ -45,7 +44,6 @@ struct FakeStore {
                 const QList<QStringList> all = found(column, prefix);
                 for (qint64 r = offset; r < qMin<qint64>(all.size(), offset + limit); ++r)
                     cells.insert(cells.end(), all[r].begin(), all[r].end());
-                rowsRead += int(cells.size() / 3);
                 return cells;
             },
         };
@@ -71,13 +69,7 @@ struct Grid {
     {
         view.reload();
     }
-    QStringList column(int c) const
-    {
-        QStringList texts;
-        for (int r = 0; r < view.rowCount(); ++r)
-            texts << view.text(r, c);
-        return texts;
-    }
+    QStringList column(int c) const { return gridColumn(view, c); }
     ListGrid view;
 };
 
