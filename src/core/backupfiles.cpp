@@ -132,10 +132,9 @@ Result<Replaced> replaceWithCopy(const QString& from, const QString& to,
     return done;
 }
 
-Status copyReplacing(const QString& from, const QString& to,
-                     const std::function<Status(const QString& temp)>& beforeRename)
+Status copyReplacing(const QString& from, const QString& to)
 {
-    const auto replaced = replaceWithCopy(from, to, beforeRename);
+    const auto replaced = replaceWithCopy(from, to);
     if (!replaced)
         return Status::failure(replaced.error());
     if (!replaced->notDurable.isEmpty())
