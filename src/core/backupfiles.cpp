@@ -38,6 +38,15 @@ void addError(QString& errors, const QString& error)
     errors += error;
 }
 
+// A copy that failed, and why the connection is still closed when it could not be opened again.
+QString notCopied(const QString& what, const QString& why, const Status& reopened)
+{
+    QString error = what.arg(why);
+    if (!reopened)
+        addError(error, reopened.error());
+    return error;
+}
+
 } // namespace
 
 bool isSameFile(const QString& a, const QString& b)
@@ -123,10 +132,9 @@ Result<Replaced> replaceWithCopy(const QString& from, const QString& to,
     return done;
 }
 
-Status copyReplacing(const QString& from, const QString& to,
-                     const std::function<Status(const QString& temp)>& beforeRename)
+Status copyReplacing(const QString& from, const QString& to)
 {
-    const auto replaced = replaceWithCopy(from, to, beforeRename);
+    const auto replaced = replaceWithCopy(from, to);
     if (!replaced)
         return Status::failure(replaced.error());
     if (!replaced->notDurable.isEmpty())
@@ -193,7 +201,7 @@ Status backupTo(Connection& connection, const QString& folder)
     const Status copied = copyReplacing(live, copyPath(folder));
     const Status opened = connection.open();
     if (!copied)
-        return Status::failure(QStringLiteral("The backup was not made. %1").arg(copied.error()));
+        return Status::failure(notCopied(QStringLiteral("The backup was not made. %1"), copied.error(), opened));
     return opened;
 }
 
@@ -213,7 +221,7 @@ Result<Restored> restoreFrom(Connection& connection, const QString& folder)
     Restored done;
     done.reopened = connection.open();
     if (!replaced)
-        return R::failure(QStringLiteral("Nothing was restored. %1").arg(replaced.error()));
+        return R::failure(notCopied(QStringLiteral("Nothing was restored. %1"), replaced.error(), done.reopened));
     done.notDurable = replaced->notDurable;
     if (done.reopened) {
         // Every bank and cheque may differ now: the windows still open read them again.

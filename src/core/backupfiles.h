@@ -1,7 +1,6 @@
 #pragma once
 #include "result.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -33,8 +32,7 @@ struct Replaced {
 Result<Replaced> replaceWithCopy(const QString& from, const QString& to,
                                  const std::function<Status(const QString& temp)>& beforeRename = {});
 // The same, where a copy that is not durable counts as not made.
-Status copyReplacing(const QString& from, const QString& to,
-                     const std::function<Status(const QString& temp)>& beforeRename = {});
+Status copyReplacing(const QString& from, const QString& to);
 
 // Are the two paths one file (also through links or another letter case)?
 bool isSameFile(const QString& a, const QString& b);

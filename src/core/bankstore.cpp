@@ -228,15 +228,11 @@ Result<std::vector<BankStore::Row>> BankStore::listRows(Order order, const QStri
     const Status read = TextSearch::readAcrossRanges(
         TextSearch::numberPrefixRanges(prefix), offset, limit,
         [this](const TextSearch::NumberRange& r) { return countCodes(db_, r); },
-        [this, &rows](const TextSearch::NumberRange& r, qint64 from, qint64 most) -> Result<qint64> {
-            R page = db_.prepare("SELECT Bank_Code, Bank_Name FROM ChequeSetup WHERE Bank_Code BETWEEN ?1 AND ?2 "
-                                 "ORDER BY Bank_Code LIMIT ?3 OFFSET ?4",
-                                 r.low, r.high, most, from)
-                         .all(readRow);
-            if (!page)
-                return Result<qint64>::failure(page.error());
-            rows.insert(rows.end(), page->begin(), page->end());
-            return qint64(page->size());
+        [this, &rows](const TextSearch::NumberRange& r, qint64 from, qint64 most) {
+            return db_.prepare("SELECT Bank_Code, Bank_Name FROM ChequeSetup WHERE Bank_Code BETWEEN ?1 AND ?2 "
+                               "ORDER BY Bank_Code LIMIT ?3 OFFSET ?4",
+                               r.low, r.high, most, from)
+                .appendAll(readRow, rows);
         });
     if (!read)
         return R::failure(read.error());

@@ -19,7 +19,7 @@ ChequeSaveResult refuse(ChequeField field, const QString& message)
 
 } // namespace
 
-ChequeSaveResult ChequeService::check(const ChequeEntry& e, Cheque* cheque, const ChequeKey* loaded)
+ChequeSaveResult ChequeService::check(const ChequeEntry& e, Cheque& cheque, const ChequeKey* loaded)
 {
     // The first five are the classic checks of an empty box; each is followed by what an
     // entry of that box must also be, so that nothing the database would drop is accepted.
@@ -73,18 +73,16 @@ ChequeSaveResult ChequeService::check(const ChequeEntry& e, Cheque* cheque, cons
         return refuse(ChequeField::Date,
                       QStringLiteral("The date must be a real date, written as dd/MM/yyyy (such as 25/01/2025)."));
 
-    if (cheque) {
-        cheque->bankName = loaded ? loaded->bankName : e.bankName;
-        cheque->number = loaded ? loaded->number : numberText.toLongLong();
-        cheque->date = date;
-        cheque->type = e.type;
-        cheque->payTo = e.payTo;
-        cheque->amountPaise = *paise;
-        cheque->amountWords = words->words;
-        cheque->amt1 = words->line1;
-        cheque->amt2 = words->line2;
-        cheque->remark = e.remark;
-    }
+    cheque.bankName = loaded ? loaded->bankName : e.bankName;
+    cheque.number = loaded ? loaded->number : numberText.toLongLong();
+    cheque.date = date;
+    cheque.type = e.type;
+    cheque.payTo = e.payTo;
+    cheque.amountPaise = *paise;
+    cheque.amountWords = words->words;
+    cheque.amt1 = words->line1;
+    cheque.amt2 = words->line2;
+    cheque.remark = e.remark;
     return {};
 }
 
@@ -101,7 +99,7 @@ ChequeSaveResult ChequeService::modify(const ChequeKey& loaded, const ChequeEntr
 ChequeSaveResult ChequeService::write(const ChequeEntry& entry, const ChequeKey* loaded)
 {
     Cheque cheque;
-    if (ChequeSaveResult checked = check(entry, &cheque, loaded); !checked.ok())
+    if (ChequeSaveResult checked = check(entry, cheque, loaded); !checked.ok())
         return checked;
 
     Database& db = connection_.db();

@@ -35,11 +35,6 @@ class ChequeService {
 public:
     explicit ChequeService(Connection& connection) : connection_(connection) {}
 
-    // The checks of a save, in the order the user meets them; on success the row to write,
-    // with the amount in words and its two print lines. A loaded cheque keeps its bank and
-    // number, so its number text is not checked.
-    static ChequeSaveResult check(const ChequeEntry& entry, Cheque* cheque, const ChequeKey* loaded = nullptr);
-
     // Adds a cheque; refuses a number the bank already has.
     ChequeSaveResult add(const ChequeEntry& entry);
     // Rewrites the cheque that was loaded. Its bank and number stay: they are what it is known
@@ -49,6 +44,10 @@ public:
     [[nodiscard]] Status remove(const ChequeKey& cheque);
 
 private:
+    // The checks of a save, in the order the user meets them; on success the row to write,
+    // with the amount in words and its two print lines. A loaded cheque keeps its bank and
+    // number, so its number text is not checked.
+    static ChequeSaveResult check(const ChequeEntry& entry, Cheque& cheque, const ChequeKey* loaded);
     ChequeSaveResult write(const ChequeEntry& entry, const ChequeKey* loaded);
     Connection& connection_;
 };

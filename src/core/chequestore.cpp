@@ -175,16 +175,6 @@ ChequeListRow readListRow(const Statement& st)
     return {st.integer(0), st.text(1), st.text(2)};
 }
 
-// Appends the statement's rows; gives how many it read.
-Result<qint64> appendListRows(Statement st, std::vector<ChequeListRow>& rows)
-{
-    auto page = st.all(readListRow);
-    if (!page)
-        return Result<qint64>::failure(page.error());
-    rows.insert(rows.end(), page->begin(), page->end());
-    return qint64(page->size());
-}
-
 // The list's condition and order for a text column; the number column has its own ranges.
 struct TextOrder {
     const char* column;
@@ -221,16 +211,16 @@ Result<std::vector<ChequeListRow>> ChequeStore::listRows(ChequeListOrder order, 
                                                          qint64 offset, qint64 limit)
 {
     using R = Result<std::vector<ChequeListRow>>;
-    std::vector<ChequeListRow> rows;
     if (order == ChequeListOrder::ByNumber) {
+        std::vector<ChequeListRow> rows;
         const Status read = TextSearch::readAcrossRanges(
             TextSearch::numberPrefixRanges(prefix), offset, limit,
             [this](const TextSearch::NumberRange& r) { return countNumbers(r.low, r.high); },
             [this, &rows](const TextSearch::NumberRange& r, qint64 from, qint64 most) {
-                return appendListRows(db_.prepare("SELECT Chq_No, Pay_To, Bank_Name FROM Cheque WHERE Chq_No BETWEEN ?1 "
-                                                  "AND ?2 ORDER BY Chq_No, Pay_To, Bank_Name LIMIT ?3 OFFSET ?4",
-                                                  r.low, r.high, most, from),
-                                      rows);
+                return db_.prepare("SELECT Chq_No, Pay_To, Bank_Name FROM Cheque WHERE Chq_No BETWEEN ?1 AND ?2 "
+                                   "ORDER BY Chq_No, Pay_To, Bank_Name LIMIT ?3 OFFSET ?4",
+                                   r.low, r.high, most, from)
+                    .appendAll(readListRow, rows);
             });
         if (!read)
             return R::failure(read.error());
@@ -245,9 +235,7 @@ Result<std::vector<ChequeListRow>> ChequeStore::listRows(ChequeListOrder order, 
     if (!prefix.isEmpty())
         st.bind(1, prefix);
     st.bind(2, limit).bind(3, offset);
-    if (auto read = appendListRows(std::move(st), rows); !read)
-        return R::failure(read.error());
-    return rows;
+    return st.all(readListRow);
 }
 
 // ---- the print lists ----

@@ -63,11 +63,21 @@ public:
     auto all(Read read) -> Result<std::vector<std::decay_t<decltype(read(*this))>>>
     {
         std::vector<std::decay_t<decltype(read(*this))>> rows;
+        if (const Result<qint64> n = appendAll(read, rows); !n)
+            return Result<decltype(rows)>::failure(n.error());
+        return rows;
+    }
+    // Appends every row read by read(statement) to rows (a page of a longer list); gives how
+    // many it read.
+    template <class Read, class Row>
+    Result<qint64> appendAll(Read read, std::vector<Row>& rows)
+    {
+        const size_t before = rows.size();
         while (next())
             rows.push_back(read(*this));
         if (failed())
-            return Result<decltype(rows)>::failure(error_);
-        return rows;
+            return Result<qint64>::failure(error_);
+        return qint64(rows.size() - before);
     }
 
     // Every row's first column as text, in the query's order.

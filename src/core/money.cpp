@@ -1,5 +1,7 @@
 #include "money.h"
 
+#include "core/report/valueformat.h"
+
 const QRegularExpression& amountTextPattern()
 {
     static const QRegularExpression pattern(QStringLiteral(R"(^(\d*)(?:\.(\d{0,2}))?$)"));
@@ -29,10 +31,5 @@ QString formatRupees(qint64 paise)
 
 QString amountBoxText(qint64 paise)
 {
-    QString text = formatRupees(paise);
-    if (text.endsWith(QLatin1String(".00")))
-        text.chop(3);
-    else if (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    return text;
+    return formatNumber(Decimal::paise(paise), NumberFormat::Plain, QLocale::c());
 }

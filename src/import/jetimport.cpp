@@ -33,9 +33,8 @@ namespace {
 
 constexpr qint64 PageSize = 4096;
 constexpr int HeaderSize = 0x98;
-// The page cache of a conversion: the cheques' key index stays in memory however the old file
-// orders its rows, and the memory stays bounded however many rows there are.
-constexpr const char* ConversionCache = "PRAGMA cache_size = -65536";
+// The Jet file's name after the conversion has taken its place.
+const QString OriginalSuffix = QStringLiteral(".jet4-original");
 
 CutOff cutOff = CutOff::None;
 
@@ -72,8 +71,6 @@ public:
     {
         if (!tx_.began())
             return Status::failure(db_.lastError());
-        if (auto s = db_.exec(ConversionCache); !s)
-            return s;
         if (auto s = Schema::create(db_, Schema::Indexes::BeforeRows); !s)
             return s;
         inserter_.emplace(db_);
@@ -184,12 +181,18 @@ private:
     Outcome out_;
 };
 
-// The name, or the name with "-2", "-3" ... added, whichever is free.
+// The n-th of the names name, name-2, name-3 ...
+QString numberedName(const QDir& dir, const QString& name, int n)
+{
+    return dir.filePath(n == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(n));
+}
+
+// The first of the numbered names that is free.
 QString freeName(const QDir& dir, const QString& name)
 {
-    QString candidate = dir.filePath(name);
+    QString candidate = numberedName(dir, name, 1);
     for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = dir.filePath(QStringLiteral("%1-%2").arg(name).arg(n));
+        candidate = numberedName(dir, name, n);
     return candidate;
 }
 
@@ -202,6 +205,16 @@ void removeDatabaseFile(const QString& path)
 QString noticePath(const QString& converted)
 {
     return converted + QStringLiteral(".notice");
+}
+
+// The notice saved beside the new file, which is removed once read.
+QString takeSavedNotice(const QString& converted)
+{
+    QFile saved(noticePath(converted));
+    const QString notice = saved.open(QIODevice::ReadOnly) ? QString::fromUtf8(saved.readAll()) : QString();
+    saved.close();
+    saved.remove();
+    return notice;
 }
 
 QString convertingPath(const Connection& connection, const QString& jetPath)
@@ -255,8 +268,7 @@ std::optional<Result<QString>> completeCutOffSwap(Connection& connection, const 
     const QFileInfo jet(jetPath);
     QString keptAs;
     for (int n = 1;; ++n) {
-        const QString name = jet.dir().filePath(jet.fileName() + QStringLiteral(".jet4-original")
-                                                + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)));
+        const QString name = numberedName(jet.dir(), jet.fileName() + OriginalSuffix, n);
         if (!QFileInfo::exists(name))
             break;
         if (Backup::isSameFile(name, jetPath))
@@ -274,10 +286,7 @@ std::optional<Result<QString>> completeCutOffSwap(Connection& connection, const 
         return Result<QString>::failure(QStringLiteral("The converted database \"%1\" could not take the name \"%2\": %3.")
                                             .arg(shown(converted), shown(jetPath), QString::fromLocal8Bit(std::strerror(errno))));
     (void)Backup::syncFolder(jet.absolutePath());
-    QFile saved(noticePath(converted));
-    QString notice = saved.open(QIODevice::ReadOnly) ? QString::fromUtf8(saved.readAll()) : QString();
-    saved.close();
-    saved.remove();
+    QString notice = takeSavedNotice(converted);
     if (notice.isEmpty())
         notice = QStringLiteral("The old Jet 4.0 database was converted. The old database file is kept as \"%1\".").arg(shown(keptAs));
     return Result<QString>(QStringLiteral("The conversion of the old database was cut off at its end and has now been "
@@ -291,14 +300,9 @@ std::optional<Result<QString>> completeCutOffSwap(Connection& connection, const 
 QString takeNoticeLeftBehind(const Connection& connection, const QString& databasePath)
 {
     const QString converted = convertingPath(connection, databasePath);
-    QFile saved(noticePath(converted));
-    if (!saved.exists())
-        return {};
     const bool swapped = !QFileInfo::exists(converted);
-    const QString notice = swapped && saved.open(QIODevice::ReadOnly) ? QString::fromUtf8(saved.readAll()) : QString();
-    saved.close();
-    saved.remove();
-    if (notice.isEmpty())
+    const QString notice = takeSavedNotice(converted);
+    if (!swapped || notice.isEmpty())
         return {};
     return QStringLiteral("The program ended right after it had converted the old database, before it could say "
                           "what was kept:\n")
@@ -507,7 +511,7 @@ Result<Conversion> install(Connection& connection, const QString& jetPath, const
         }
     }
 
-    done.originalKeptAs = freeName(dir, jet.fileName() + QStringLiteral(".jet4-original"));
+    done.originalKeptAs = freeName(dir, jet.fileName() + OriginalSuffix);
     done.notice = noticeText(outcome, done.originalKeptAs, done.notKeptList);
     {
         // Kept for a login that completes the swap after a kill.

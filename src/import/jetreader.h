@@ -52,6 +52,5 @@ QDate dateOf(double jetDate);
 // Reads the four tables into the sink; a missing table or column we need, a damaged file or an
 // amount beyond the register is a failure that names the table and row.
 Status read(const QString& path, RowSink& sink);
-Result<Rows> read(const QString& path);
 
 } // namespace JetImport

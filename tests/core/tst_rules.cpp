@@ -112,6 +112,10 @@ private Q_SLOTS:
         // 0.1 + 0.2 in paise is exact.
         QCOMPARE(formatRupees(*parsePaise(QStringLiteral("0.1")) + *parsePaise(QStringLiteral("0.2"))),
                  QStringLiteral("0.30"));
+        // The amount box drops trailing zeros only after the point.
+        for (const auto& [paise, text] : {std::pair<qint64, const char*>{0, "0"}, {120000, "1200"}, {123450, "1234.5"},
+                                          {123405, "1234.05"}, {-50, "-0.5"}, {-100005, "-1000.05"}})
+            QCOMPARE(amountBoxText(paise), QString::fromLatin1(text));
     }
 
     void twipsToCentimetres_data()

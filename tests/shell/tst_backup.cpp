@@ -379,6 +379,35 @@ private Q_SLOTS:
             QCOMPARE(BankStore(ws.connection->db()).names().value(), QStringList{"Saved Bank"});
     }
 
+    // The database file is gone when OK is pressed: the copy fails and so does opening the
+    // connection again, and the message says both, since the connection stays closed.
+    void failedCopyAndReopenAreBothReported_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("backup") << "Backup" << "The backup was not made.";
+        QTest::newRow("restore") << "Restore" << "Nothing was restored.";
+    }
+    void failedCopyAndReopenAreBothReported()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, message);
+        TestWorkspace ws;
+        ws.createDatabase();
+        QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
+        write(ws.path(QStringLiteral("saved/Cheque.orv")), QByteArray(20000, 'x'));
+        Opened o(ws, mode, ws.path(QStringLiteral("saved")));
+        QVERIFY(QFile::remove(ws.databasePath()));
+        o.pressOk();
+        const auto shown = Messages::takeShown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith(message), qPrintable(shown[0].text));
+        const QString notFound =
+            QStringLiteral("\nThe database file \"%1\" was not found.").arg(QDir::toNativeSeparators(ws.databasePath()));
+        QVERIFY2(shown[0].text.endsWith(notFound), qPrintable(shown[0].text));
+        QVERIFY(!ws.connection->isOpen());
+    }
+
     // A database that fails quick_check does not replace the last automatic copy.
     void autoBackupKeepsTheLastCopyOfADamagedFile()
     {
