@@ -395,7 +395,7 @@ private Q_SLOTS:
         TestWorkspace ws;
         ws.createDatabase();
         QDir(ws.dir.path()).mkdir(QStringLiteral("saved"));
-        write(ws.path(QStringLiteral("saved/Cheque.orv")), QByteArray(20000, 'x'));
+        writeBytes(ws.path(QStringLiteral("saved/Cheque.orv")), QByteArray(20000, 'x'));
         Opened o(ws, mode, ws.path(QStringLiteral("saved")));
         QVERIFY(QFile::remove(ws.databasePath()));
         o.pressOk();
