@@ -115,6 +115,7 @@ ChequeEntryWindow::ChequeEntryWindow(Workspace& workspace)
     setNumericFilter(numberBox_);
     remarkBox_ = named(new QLineEdit, "txtremark");
     remarkBox_->setMaxLength(RemarkLength);
+    setLengthFilter(remarkBox_);
     xxBox_ = named(new QCheckBox(QStringLiteral("Print XX Before Amount")), "Check1");
     ok_ = imageButton("Command1", QStringLiteral("&Ok"), QStyle::SP_DialogOkButton);
     print_ = imageButton("Command2", QStringLiteral("&Print"), QStyle::SP_FileIcon);

@@ -109,14 +109,13 @@ void ChildWindow::load()
         subWindow_->setWindowIcon(windowIcon());
         subWindow_->installEventFilter(this);
     }
+    const bool loading = !loaded_;
     QWidget* start = nullptr;
-    if (!loaded_) {
+    if (loading) {
         loaded_ = true;
         subWindow_->setWindowTitle(windowTitle());
-        adjustSize();
-        subWindow_->adjustSize();
-        subWindow_->setFixedSize(subWindow_->sizeHint());
-        centerChild();
+        place();
+        workspace_.lockMenus();
         // Forget where the focus was at the last closing, so that onLoad's choice shows.
         if (QWidget* before = focusWidget())
             before->clearFocus();
@@ -126,6 +125,10 @@ void ChildWindow::load()
             start = firstInput();
     }
     show();  // the sub-window's close hid it
+    // Placed again now that the window is shown: a hidden window adds nothing to the size the
+    // sub-window asks for, and what onLoad put in (a frame's title) may need more room.
+    if (loading)
+        place();
     subWindow_->show();
     subWindow_->raise();
     workspace_.area()->setActiveSubWindow(subWindow_);
@@ -154,6 +157,14 @@ QWidget* ChildWindow::firstInput() const
     return firstFocusable;
 }
 
+void ChildWindow::place()
+{
+    adjustSize();
+    subWindow_->adjustSize();
+    subWindow_->setFixedSize(subWindow_->sizeHint());
+    centerChild();
+}
+
 void ChildWindow::centerChild()
 {
     QWidget* main = workspace_.area()->window();
@@ -164,7 +175,6 @@ void ChildWindow::centerChild()
                                                    twips(subWindow_->frameGeometry().width()),
                                                    twips(subWindow_->frameGeometry().height()));
     subWindow_->move(qRound(Units::twipsToPixels(at.left, dpi)), qRound(Units::twipsToPixels(at.top, dpi)));
-    workspace_.lockMenus();
 }
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event)

@@ -44,6 +44,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Fits the sub-window around the window at its full size and centres it.
+    void place();
     void centerChild();
     Workspace& workspace_;
     QMdiSubWindow* subWindow_ = nullptr;

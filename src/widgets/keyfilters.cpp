@@ -137,6 +137,11 @@ void holdToRule(QLineEdit* box, CharFilter::Rule rule)
 
 } // namespace
 
+void setLengthFilter(QLineEdit* box)
+{
+    holdToRule(box, [](QChar) { return true; });
+}
+
 void setNumericFilter(QLineEdit* box)
 {
     holdToRule(box, isNumericKey);

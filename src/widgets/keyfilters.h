@@ -37,6 +37,9 @@ private:
     bool takesWhole(const QLineEdit* box, const QString& text, qsizetype replaced) const;
 };
 
+// Any character, up to the box's length (a remark): a paste or drop that the length would cut
+// is refused whole, with a beep, as in the filtered boxes below.
+void setLengthFilter(QLineEdit* box);
 // Digits and the point only (amounts, cheque numbers, positions).
 void setNumericFilter(QLineEdit* box);
 // Letters A-Z, digits, space and * - . / only.

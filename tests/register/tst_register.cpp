@@ -12,6 +12,7 @@
 #include "support/testsupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCalendarWidget>
@@ -417,6 +418,25 @@ private Q_SLOTS:
         QCOMPARE(f.numberBox()->text(), QStringLiteral("7"));
         QTest::keyClicks(f.payeeBox()->lineEdit(), QStringLiteral("O'Brien & Co"));
         QCOMPARE(f.payeeBox()->currentText(), QStringLiteral("O'Brien & Co"));
+    }
+
+    // A paste longer than the remark box takes is refused whole, rather than cut and saved cut.
+    void remarkPasteTooLongIsRefusedWhole()
+    {
+        Fixture f;
+        f.addBank(1, State);
+        f.openEntry("cmdAdd");
+        f.fillAdd();
+        QLineEdit* remark = f.box("txtremark");
+        remark->setText(QStringLiteral("rent "));
+        QGuiApplication::clipboard()->setText(QString(300, QLatin1Char('r')));
+        QTest::keyClick(remark, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(remark->text(), QStringLiteral("rent "));
+        QGuiApplication::clipboard()->setText(QStringLiteral("for March"));
+        QTest::keyClick(remark, Qt::Key_V, Qt::ControlModifier);
+        f.ok()->click();
+        QCOMPARE(shownTexts(), QStringList());
+        QCOMPARE(f.stored(State, 1001)->remark, QStringLiteral("rent for March"));
     }
 
     void enterMovesThroughTheFields_data()

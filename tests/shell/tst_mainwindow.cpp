@@ -7,6 +7,7 @@
 #include "shell/mainwindow.h"
 #include "setup/bankeditorwindow.h"
 #include "setup/banklistwindow.h"
+#include "register/registerwindows.h"
 #include "widgets/messages.h"
 #include "widgets/workspace.h"
 #include "support/testsupport.h"
@@ -26,6 +27,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -62,6 +64,20 @@ struct Shown {
     MainWindow main;
 };
 
+// Opens a working window the way the program does: from a menu or toolbar action, or from the
+// window that leads to it.
+using Opening = std::function<void(const Shown&)>;
+
+Opening byAction(const char* name)
+{
+    return [name](const Shown& s) { s.action(name)->trigger(); };
+}
+
+Opening byCall(std::function<void(Workspace&)> open)
+{
+    return [open](const Shown& s) { open(s.main.workspace()); };
+}
+
 const QList<bool> AllEnabled{true, true, true, true, true, true};
 const QList<bool> AllDisabled{false, false, false, false, false, false};
 
@@ -80,6 +96,8 @@ struct FileSizeLimit {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Opening)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -144,6 +162,67 @@ private Q_SLOTS:
         QCOMPARE(sub->windowTitle(), title);
         if (!heading.isEmpty())
             QCOMPARE(sub->widget()->findChild<QLabel*>(QStringLiteral("Label1"))->text(), heading);
+    }
+
+    // Every working window shows whole at every opening: the same size as at its first, with
+    // each of its controls inside the child window's frame.
+    void everyWindowIsWholeAtEveryOpening_data()
+    {
+        QTest::addColumn<Opening>("first");
+        QTest::addColumn<Opening>("later");  // each opening after the first
+        const QString bank = QStringLiteral("State Bank");
+        const auto rows = std::initializer_list<std::pair<const char*, Opening>>{
+            {"bank list", byAction("mnuBank")},
+            {"cheque setup list", byAction("mnuSetup")},
+            {"bank editor", byCall([](Workspace& w) { openBankEditor(w, EditMode::Add, std::nullopt); })},
+            {"cheque layout", byCall([bank](Workspace& w) { openChequeLayout(w, EditMode::Modify, bank); })},
+            {"cheque list", byAction("mnuEntry")},
+            {"cheque entry", byCall([](Workspace& w) { openChequeEntry(w, EditMode::Add, std::nullopt); })},
+            {"print dialog", byAction("mnuPrint")},
+            {"date wise", byAction("mnuDateWise")},
+            {"cheque number wise", byAction("mnuChqNoWise")},
+            {"party wise", byAction("mnuPartyWise")},
+            {"list to print", byAction("mnuListToPrint")},
+            {"backup", byAction("mnuBackUp")},
+            {"restore", byAction("mnuRestore")},
+            {"about", byAction("mnuAbout")},
+        };
+        for (const auto& [name, opening] : rows)
+            QTest::newRow(name) << opening << opening;
+        QTest::newRow("restore after backup") << byAction("btnDataBackup") << byAction("btnDataRestore");
+    }
+    void everyWindowIsWholeAtEveryOpening()
+    {
+        QFETCH(Opening, first);
+        QFETCH(Opening, later);
+        TestWorkspace ws;
+        ws.createDatabase();
+        QVERIFY(BankStore(ws.connect().db()).insert(defaultChequeLayout(1, QStringLiteral("State Bank"))));
+        Shown s(ws);
+        auto* area = s.main.findChild<QMdiArea*>();
+        QSize firstSize;
+        for (int opening = 1; opening <= 3; ++opening) {
+            (opening == 1 ? first : later)(s);
+            QMdiSubWindow* sub = area->activeSubWindow();
+            QVERIFY(sub && sub->isVisible());
+            if (opening == 1)
+                firstSize = sub->size();
+            QCOMPARE(sub->size(), firstSize);
+            const QRect inside = sub->contentsRect();
+            QList<QWidget*> shown{sub->widget()};
+            for (QWidget* control : sub->widget()->findChildren<QWidget*>())
+                if (control->isVisible() && !control->objectName().isEmpty() && control->window() == sub->window())
+                    shown << control;
+            for (QWidget* control : shown) {
+                const QRect at(control->mapTo(sub, QPoint(0, 0)), control->size());
+                QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("opening %1: %2 reaches outside the window")
+                                                             .arg(opening)
+                                                             .arg(control->objectName())));
+            }
+            sub->close();
+            QVERIFY(!sub->isVisible());
+        }
+        QVERIFY(shownTexts().isEmpty());
     }
 
     void menuLock()

@@ -52,27 +52,35 @@ private Q_SLOTS:
     // at all, whichever way it comes.
     void pastesAndDropsGoInWholeOrNotAtAll_data()
     {
-        QTest::addColumn<bool>("numeric");
+        QTest::addColumn<QString>("filter");  // numeric, alpha, or length alone (a remark)
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<QString>("shown");  // set by the program, caret at the start
         QTest::addColumn<bool>("selected");  // the shown text selected
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("dropped");  // a drop replaces no selection
-        QTest::newRow("minus and too long") << true << 9 << "" << false << "-1000000000" << "" << "";
-        QTest::newRow("too long") << true << 9 << "" << false << "1000000000" << "" << "";
-        QTest::newRow("minus") << true << 9 << "9" << false << "-5" << "9" << "9";
-        QTest::newRow("fits") << true << 9 << "9" << false << "12.5" << "12.59" << "12.59";
-        QTest::newRow("fills the box") << true << 9 << "9" << false << "12345678" << "123456789" << "123456789";
-        QTest::newRow("over a selection") << true << 9 << "123456789" << true << "54321" << "54321" << "123456789";
-        QTest::newRow("stored minus") << true << 9 << "-500" << false << "abc" << "-500" << "-500";
-        QTest::newRow("alpha refused") << false << 32767 << "" << false << "O'Brien & Co" << "" << "";
-        QTest::newRow("alpha taken") << false << 32767 << "" << false << "A/c-1*2. x" << "A/c-1*2. x" << "A/c-1*2. x";
-        QTest::newRow("stored apostrophe") << false << 32767 << "O'Brien" << false << "x" << "xO'Brien" << "xO'Brien";
+        QTest::newRow("minus and too long") << "numeric" << 9 << "" << false << "-1000000000" << "" << "";
+        QTest::newRow("too long") << "numeric" << 9 << "" << false << "1000000000" << "" << "";
+        QTest::newRow("minus") << "numeric" << 9 << "9" << false << "-5" << "9" << "9";
+        QTest::newRow("fits") << "numeric" << 9 << "9" << false << "12.5" << "12.59" << "12.59";
+        QTest::newRow("fills the box") << "numeric" << 9 << "9" << false << "12345678" << "123456789" << "123456789";
+        QTest::newRow("over a selection") << "numeric" << 9 << "123456789" << true << "54321" << "54321" << "123456789";
+        QTest::newRow("stored minus") << "numeric" << 9 << "-500" << false << "abc" << "-500" << "-500";
+        QTest::newRow("alpha refused") << "alpha" << 32767 << "" << false << "O'Brien & Co" << "" << "";
+        QTest::newRow("alpha taken") << "alpha" << 32767 << "" << false << "A/c-1*2. x" << "A/c-1*2. x" << "A/c-1*2. x";
+        QTest::newRow("stored apostrophe") << "alpha" << 32767 << "O'Brien" << false << "x" << "xO'Brien" << "xO'Brien";
+        const QString remark = QStringLiteral("O'Brien & Co, 5% off_") + QString(234, QLatin1Char('r'));  // 255
+        QTest::newRow("remark too long") << "length" << 255 << "" << false << QString(300, QLatin1Char('r')) << ""
+                                         << "";
+        QTest::newRow("remark one over") << "length" << 255 << "ab" << false << remark.left(254) << "ab" << "ab";
+        QTest::newRow("remark fills the box") << "length" << 255 << "" << false << remark << remark << remark;
+        QTest::newRow("remark over a selection") << "length" << 255 << remark << true << "paid" << "paid" << remark;
+        QTest::newRow("stored remark longer") << "length" << 300 << QString(300, QLatin1Char('s')) << false << "x"
+                                              << QString(300, QLatin1Char('s')) << QString(300, QLatin1Char('s'));
     }
     void pastesAndDropsGoInWholeOrNotAtAll()
     {
-        QFETCH(bool, numeric);
+        QFETCH(QString, filter);
         QFETCH(int, maxLength);
         QFETCH(QString, shown);
         QFETCH(bool, selected);
@@ -83,7 +91,9 @@ private Q_SLOTS:
         QWidget window;
         auto* box = new QLineEdit(&window);
         box->setMaxLength(maxLength);
-        numeric ? setNumericFilter(box) : setAlphaFilter(box);
+        filter == QLatin1String("numeric") ? setNumericFilter(box)
+        : filter == QLatin1String("alpha") ? setAlphaFilter(box)
+                                           : setLengthFilter(box);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto reset = [&] {
